@@ -2,6 +2,10 @@
 # a DAW does (the host tests and the offline renderer). It never links the
 # plug-in's own code.
 
+# Debian builds JUCE's FLAC and Ogg Vorbis code against the system libraries,
+# which JUCE's CMake never links.
+pkg_check_modules(SorvaneCodecs REQUIRED IMPORTED_TARGET flac vorbisenc vorbisfile vorbis ogg)
+
 add_library(SorvaneHost STATIC)
 target_link_libraries(SorvaneHost
     PRIVATE
@@ -11,7 +15,8 @@ target_link_libraries(SorvaneHost
     PUBLIC
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags
-        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS
+        PkgConfig::SorvaneCodecs)
 target_compile_definitions(SorvaneHost
     PUBLIC
         JUCE_PLUGINHOST_VST3=1
@@ -20,8 +25,8 @@ target_compile_definitions(SorvaneHost
         JUCE_USE_CURL=0
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_REPORT_APP_USAGE=0
-        JUCE_USE_FLAC=0
-        JUCE_USE_OGGVORBIS=0
+        JUCE_USE_FLAC=1
+        JUCE_USE_OGGVORBIS=1
         JUCE_MODAL_LOOPS_PERMITTED=1
         JUCE_STANDALONE_APPLICATION=1)
 

@@ -1,0 +1,47 @@
+#include "ListCommand.h"
+
+#include "DefaultBundle.h"
+#include "HostedParameters.h"
+#include "PluginLoader.h"
+#include "Presets.h"
+
+#include <iostream>
+
+namespace
+{
+constexpr double listingSampleRate = 48000.0;
+constexpr int listingBlockSize = 512;
+
+void printParameters (const HostedParameters& parameters)
+{
+    std::cout << "Parameters (ID, name, range, default):\n";
+    for (const auto& p : parameters.all())
+        std::cout << "  " << p.id.paddedRight (' ', 13) << p.parameter->getName (64).paddedRight (' ', 14)
+                  << p.rangeText().paddedRight (' ', 56) << "default " << p.defaultText() << "\n";
+}
+
+void printPresets (const juce::String& title, const juce::StringArray& names)
+{
+    std::cout << "\n"
+              << title << ":\n";
+    for (int i = 0; i < names.size(); ++i)
+        std::cout << "  " << juce::String (i).paddedLeft (' ', 2) << "  " << names[i] << "\n";
+}
+} // namespace
+
+void runList (const Options& options)
+{
+    const auto bundle = bundleToLoad (options.pluginBundle);
+    const auto plugin = loadPlugin (bundle, listingSampleRate, listingBlockSize);
+    const HostedParameters parameters (*plugin.instance);
+
+    std::cout << plugin.description.name << " " << plugin.description.version << " by " << plugin.description.manufacturerName
+              << " (" << bundle.getFullPathName() << ")\n\n";
+    printParameters (parameters);
+    printPresets ("Factory presets (--preset NAME)", factoryPresetNames (*plugin.instance));
+
+    const auto userNames = userPresetNames();
+    if (! userNames.isEmpty())
+        printPresets ("User presets in " + userPresetFolder().getFullPathName(), userNames);
+    std::cout << std::flush;
+}

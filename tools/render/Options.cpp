@@ -1,0 +1,226 @@
+#include "Options.h"
+
+#include "Numbers.h"
+#include "RenderError.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+constexpr int maxBlockSize = 16384;
+constexpr double maxTailSeconds = 3600.0;
+
+// Command-line paths are relative to the working folder, as in any shell tool.
+juce::File fileFromArgument (const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path.startsWith ("~/") ? juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + path.substring (1) : path);
+}
+
+double parseBpm (const juce::String& text)
+{
+    const auto bpm = parseNumber (text);
+    if (! bpm || *bpm <= 0.0 || *bpm > 999.0)
+        throw usageError ("--bpm wants a tempo above 0 and up to 999, not \"" + text + "\"");
+    return *bpm;
+}
+
+int parseBlockSize (const juce::String& text)
+{
+    const auto size = parseNumber (text);
+    if (! size || *size < 1.0 || *size > maxBlockSize || *size != std::floor (*size))
+        throw usageError ("--block wants a whole number of samples from 1 to " + juce::String (maxBlockSize) + ", not \"" + text + "\"");
+    return (int) *size;
+}
+
+TailLength parseTail (const juce::String& text)
+{
+    if (text == "auto")
+        return { true, 0.0 };
+
+    const auto seconds = parseNumber (text);
+    if (! seconds || *seconds < 0.0 || *seconds > maxTailSeconds)
+        throw usageError ("--tail wants auto or seconds from 0 to " + juce::String (maxTailSeconds, 0) + ", not \"" + text + "\"");
+    return { false, *seconds };
+}
+
+ParameterSetting parseSetting (const juce::String& text)
+{
+    const auto id = text.upToFirstOccurrenceOf ("=", false, false).trim();
+    if (! text.containsChar ('=') || id.isEmpty())
+        throw usageError ("--set wants ID=VALUE, not \"" + text + "\"");
+    return { id, text.fromFirstOccurrenceOf ("=", false, false).trim() };
+}
+
+juce::String parseTestSignal (const juce::String& text)
+{
+    if (text != "pluck" && text != "kick")
+        throw usageError ("--make-test-signal makes pluck or kick, not \"" + text + "\"");
+    return text;
+}
+
+class ArgumentReader
+{
+public:
+    explicit ArgumentReader (const juce::StringArray& args) : arguments (args) {}
+
+    bool atEnd() const { return index >= arguments.size(); }
+
+    // Splits "--name=value" so that both spellings of an option work.
+    juce::String next()
+    {
+        auto argument = arguments[index++];
+        if (argument.startsWith ("--") && argument.containsChar ('='))
+        {
+            pendingValue = argument.fromFirstOccurrenceOf ("=", false, false);
+            return argument.upToFirstOccurrenceOf ("=", false, false);
+        }
+        return argument;
+    }
+
+    juce::String valueFor (const juce::String& option)
+    {
+        if (pendingValue)
+            return *std::exchange (pendingValue, std::nullopt);
+        if (atEnd())
+            throw usageError (option + " needs a value");
+        return arguments[index++];
+    }
+
+    void expectNoValue (const juce::String& option) const
+    {
+        if (pendingValue)
+            throw usageError (option + " takes no value");
+    }
+
+private:
+    const juce::StringArray& arguments;
+    int index = 0;
+    std::optional<juce::String> pendingValue;
+};
+
+void applyOption (Options& options, const juce::String& option, ArgumentReader& reader)
+{
+    auto flag = [&] (bool& target)
+    {
+        reader.expectNoValue (option);
+        target = true;
+    };
+
+    if (option == "--preset")
+        options.presetName = reader.valueFor (option);
+    else if (option == "--preset-file")
+        options.presetFile = fileFromArgument (reader.valueFor (option));
+    else if (option == "--set")
+        options.settings.push_back (parseSetting (reader.valueFor (option)));
+    else if (option == "--bpm")
+        options.bpm = parseBpm (reader.valueFor (option));
+    else if (option == "--sidechain")
+        options.sidechain = fileFromArgument (reader.valueFor (option));
+    else if (option == "--tail")
+        options.tail = parseTail (reader.valueFor (option));
+    else if (option == "--block")
+        options.blockSize = parseBlockSize (reader.valueFor (option));
+    else if (option == "--plugin")
+        options.pluginBundle = fileFromArgument (reader.valueFor (option));
+    else if (option == "--float")
+        flag (options.floatOutput);
+    else if (option == "--quiet")
+        flag (options.quiet);
+    else if (option == "--list")
+    {
+        reader.expectNoValue (option);
+        options.command = Options::Command::list;
+    }
+    else if (option == "--make-test-signal")
+    {
+        options.testSignal = parseTestSignal (reader.valueFor (option));
+        options.command = Options::Command::makeTestSignal;
+    }
+    else if (option == "--help" || option == "-h")
+        options.command = Options::Command::help;
+    else
+        throw usageError ("unknown option " + option + " (see --help)");
+}
+
+void checkPositionals (Options& options, const juce::StringArray& positionals)
+{
+    switch (options.command)
+    {
+        case Options::Command::help:
+            return;
+
+        case Options::Command::list:
+            if (! positionals.isEmpty())
+                throw usageError ("--list takes no files");
+            return;
+
+        case Options::Command::makeTestSignal:
+            if (positionals.size() != 1)
+                throw usageError ("--make-test-signal wants one output file");
+            options.output = fileFromArgument (positionals[0]);
+            return;
+
+        case Options::Command::render:
+            if (positionals.size() != 2)
+                throw usageError ("wants an input and an output file (see --help)");
+            options.input = fileFromArgument (positionals[0]);
+            options.output = fileFromArgument (positionals[1]);
+            if (options.presetName.isNotEmpty() && options.presetFile != juce::File())
+                throw usageError ("use --preset or --preset-file, not both");
+            return;
+    }
+}
+} // namespace
+
+Options parseOptions (const juce::StringArray& arguments)
+{
+    Options options;
+    juce::StringArray positionals;
+    ArgumentReader reader (arguments);
+
+    while (! reader.atEnd())
+    {
+        const auto argument = reader.next();
+        if (argument.startsWith ("-") && argument.length() > 1)
+            applyOption (options, argument, reader);
+        else
+            positionals.add (argument);
+    }
+
+    checkPositionals (options, positionals);
+    return options;
+}
+
+juce::String usageText()
+{
+    return R"(Usage: sorvane-render IN OUT [options]
+       sorvane-render --list [--plugin PATH]
+       sorvane-render --make-test-signal pluck|kick OUT.wav [--bpm N]
+
+Renders IN (WAV, AIFF, FLAC or Ogg; mono or stereo) through the Sorvane VST3
+plug-in into OUT: 24-bit WAV, 32-bit float WAV with --float, or FLAC when OUT
+ends in .flac. The plug-in runs at the input's sample rate and channel layout.
+
+Options:
+  --preset NAME        a factory preset (exact name) or a user preset
+  --preset-file FILE   a .ksdly preset file
+  --set ID=VALUE       set a parameter after the preset, in the units the host
+                       shows (choices by name or index); repeatable
+  --bpm N              host tempo for synced delay times (default 120)
+  --sidechain FILE     feed FILE to the sidechain bus (same sample rate as IN;
+                       shorter files are padded with silence)
+  --tail auto|SECONDS  keep rendering after IN ends (default 0); auto renders
+                       the plug-in's tail and stops once the output stays below
+                       -90 dBFS
+  --block N            host block size in samples (default 512)
+  --float              write 32-bit float WAV
+  --plugin PATH        the Sorvane.vst3 bundle (default: this build's bundle,
+                       else ~/.vst3/Sorvane.vst3)
+  --list               print the parameters and presets, then exit
+  --quiet              no progress bar and no summary
+  --make-test-signal pluck|kick OUT
+                       write a two-bar test signal at --bpm: plucked tones
+                       (stereo) or a four-on-the-floor kick (mono)
+)";
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+#include <vector>
+
+// One --set ID=VALUE, kept as typed: the loaded plug-in decides what it means.
+struct ParameterSetting
+{
+    juce::String id;
+    juce::String value;
+};
+
+struct TailLength
+{
+    bool automatic = false;
+    double seconds = 0.0; // used when not automatic
+};
+
+struct Options
+{
+    enum class Command
+    {
+        render,
+        list,
+        makeTestSignal,
+        help
+    };
+
+    Command command = Command::render;
+
+    juce::File input;
+    juce::File output;
+
+    juce::String presetName;
+    juce::File presetFile;
+    std::vector<ParameterSetting> settings;
+
+    double bpm = 120.0;
+    juce::File sidechain;
+    TailLength tail;
+    int blockSize = 512;
+    juce::File pluginBundle; // empty: the default bundle
+    bool floatOutput = false;
+    bool quiet = false;
+
+    juce::String testSignal; // "pluck" or "kick" for --make-test-signal
+};
+
+// Throws a usage RenderError for anything it cannot make sense of.
+Options parseOptions (const juce::StringArray& arguments);
+
+juce::String usageText();

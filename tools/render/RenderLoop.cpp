@@ -1,0 +1,96 @@
+#include "RenderLoop.h"
+
+#include "Interruption.h"
+#include "RenderError.h"
+
+namespace
+{
+// -90 dBFS: below this the tail counts as silent.
+constexpr float silenceLevel = 3.1622776e-5f;
+
+// Silence must last longer than the longest delay the plug-in offers (2 s plus
+// its modulation), so that the gap between two repeats never ends the tail.
+constexpr double silenceHoldSeconds = 2.1;
+
+// Counts how long the output has stayed below the silence level.
+class SilenceWatch
+{
+public:
+    void add (const juce::AudioBuffer<float>& buffer, int numChannels, int numSamples)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            auto loud = false;
+            for (int channel = 0; channel < numChannels; ++channel)
+                loud = loud || std::abs (buffer.getSample (channel, i)) >= silenceLevel;
+            quietFrames = loud ? 0 : quietFrames + 1;
+        }
+    }
+
+    juce::int64 framesQuiet() const noexcept { return quietFrames; }
+
+private:
+    juce::int64 quietFrames = 0;
+};
+
+juce::int64 tailFrames (const TailLength& tail, const PluginSession& session, double sampleRate)
+{
+    const auto seconds = tail.automatic ? session.tailSeconds() : tail.seconds;
+    return (juce::int64) std::ceil (seconds * sampleRate);
+}
+
+void readInto (juce::AudioFormatReader& reader, juce::AudioBuffer<float>& buffer, int firstChannel, int numChannels, juce::int64 position, int numSamples)
+{
+    // Past its end a reader yields silence, which pads a short sidechain.
+    if (position >= reader.lengthInSamples)
+        return;
+    reader.read (buffer.getArrayOfWritePointers() + firstChannel, numChannels, position, numSamples);
+}
+} // namespace
+
+RenderResult renderThrough (PluginSession& session,
+                            juce::AudioFormatReader& input,
+                            juce::AudioFormatReader* sidechain,
+                            PendingOutputFile& output,
+                            const TailLength& tail,
+                            ProgressBar& progress)
+{
+    RenderResult result;
+    result.sampleRate = input.sampleRate;
+
+    const auto inputFrames = input.lengthInSamples;
+    const auto totalFrames = inputFrames + tailFrames (tail, session, input.sampleRate);
+    const auto holdFrames = (juce::int64) (silenceHoldSeconds * input.sampleRate);
+    const auto channels = session.mainChannels();
+    auto& buffer = session.buffer();
+    SilenceWatch silence;
+
+    for (juce::int64 position = 0; position < totalFrames;)
+    {
+        if (interruptionRequested())
+            throw RenderError ("interrupted; no output written", RenderError::Kind::interrupted);
+
+        const auto numSamples = (int) juce::jmin ((juce::int64) buffer.getNumSamples(), totalFrames - position);
+        buffer.clear();
+        readInto (input, buffer, 0, channels, position, numSamples);
+        if (sidechain != nullptr)
+            readInto (*sidechain, buffer, channels, session.sidechainChannels(), position, numSamples);
+        result.input.add (buffer, channels, (int) juce::jlimit<juce::int64> (0, numSamples, inputFrames - position));
+
+        session.process (numSamples, position);
+
+        output.write (buffer, numSamples);
+        result.output.add (buffer, channels, numSamples);
+        silence.add (buffer, channels, numSamples);
+        position += numSamples;
+        result.outputFrames = position;
+        progress.update (position, totalFrames);
+
+        if (tail.automatic && position > inputFrames && silence.framesQuiet() >= holdFrames)
+            break;
+    }
+
+    progress.finish();
+    result.elapsedSeconds = progress.elapsedSeconds();
+    return result;
+}

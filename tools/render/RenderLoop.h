@@ -1,0 +1,26 @@
+#pragma once
+
+#include "AudioFiles.h"
+#include "Levels.h"
+#include "Options.h"
+#include "PluginSession.h"
+#include "Progress.h"
+
+struct RenderResult
+{
+    LevelMeter input;
+    LevelMeter output;
+    juce::int64 outputFrames = 0;
+    double sampleRate = 0.0;
+    double elapsedSeconds = 0.0;
+};
+
+// Streams the input (and the sidechain) through the plug-in block by block
+// into the output, then renders the tail. Never holds more than one block of
+// audio. Throws a RenderError when writing fails or the user interrupts.
+RenderResult renderThrough (PluginSession& session,
+                            juce::AudioFormatReader& input,
+                            juce::AudioFormatReader* sidechain,
+                            PendingOutputFile& output,
+                            const TailLength& tail,
+                            ProgressBar& progress);
