@@ -46,16 +46,119 @@ SorvaneProcessor::~SorvaneProcessor() = default;
 
 const juce::String SorvaneProcessor::getName() const { return "Sorvane"; }
 
-void SorvaneProcessor::prepareToPlay (double, int) {}
-
-void SorvaneProcessor::releaseResources() {}
-
-void SorvaneProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&)
+//==============================================================================
+void SorvaneProcessor::prepareToPlay (double sampleRate, int)
 {
-    juce::ScopedNoDenormals noDenormals;
+    engine.prepare (sampleRate, readParameters());
 }
 
-double SorvaneProcessor::getTailLengthSeconds() const { return 0.0; }
+// The lines keep their storage until the next prepareToPlay.
+void SorvaneProcessor::releaseResources() {}
+
+void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const int numSamples = buffer.getNumSamples();
+    const int numChannels = buffer.getNumChannels();
+    const int mainChannels = getBusCount (false) > 0 ? juce::jmin (getChannelCountOfBus (false, 0), numChannels) : 0;
+    if (mainChannels <= 0 || numSamples <= 0)
+        return;
+
+    EngineBlock block;
+    block.numSamples = numSamples;
+    block.left = buffer.getWritePointer (0);
+    block.right = mainChannels > 1 ? buffer.getWritePointer (1) : nullptr;
+
+    const auto* sidechain = getBusCount (true) > 1 ? getBus (true, 1) : nullptr;
+    const int sidechainStart = sidechain != nullptr ? getChannelIndexInProcessBlockBuffer (true, 1, 0) : 0;
+    const int sidechainChannels = sidechain != nullptr && sidechain->isEnabled() ? juce::jmin (sidechain->getNumberOfChannels(), numChannels - sidechainStart) : 0;
+    if (sidechainChannels > 0)
+    {
+        block.sidechainLeft = buffer.getReadPointer (sidechainStart);
+        block.sidechainRight = buffer.getReadPointer (sidechainChannels > 1 ? sidechainStart + 1 : sidechainStart);
+    }
+    sidechainActive.store (sidechainChannels > 0, std::memory_order_relaxed);
+
+    updateTempo();
+    const auto blockParameters = readParameters();
+    currentDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
+
+    publishPeaks (engine.process (block, blockParameters));
+}
+
+double SorvaneProcessor::getTailLengthSeconds() const
+{
+    constexpr double minimumTail = 0.05;
+    if (raw (rawBypass) >= 0.5f)
+        return minimumTail;
+
+    const auto* feedback = rawValues[(size_t) rawFeedback];
+    double a = feedback != nullptr ? (double) (feedback->load (std::memory_order_relaxed) * 0.01f) : 0.35;
+    if (a < 0.01)
+        return minimumTail;
+    a = juce::jmin (a, 0.985);
+
+    // Time for the repeats to fall by 60 dB (ln 0.001), plus the last 50 ms.
+    const double tail = ((double) computeTargetMs() * 0.001) * (-6.907755278982137 / std::log (a)) + minimumTail;
+    return juce::jlimit (minimumTail, 60.0, tail);
+}
+
+float SorvaneProcessor::computeTargetMs() const
+{
+    return DelayMath::targetDelayMs (raw (rawSync) >= 0.5f, raw (rawDivision), raw (rawTimeMs), currentBpm.load (std::memory_order_relaxed));
+}
+
+void SorvaneProcessor::updateTempo()
+{
+    auto* host = getPlayHead();
+    if (host == nullptr)
+        return;
+    if (const auto position = host->getPosition())
+        if (const auto bpm = position->getBpm())
+            currentBpm.store (*bpm, std::memory_order_relaxed);
+}
+
+EngineParameters SorvaneProcessor::readParameters() const
+{
+    EngineParameters p;
+    p.targetMs = computeTargetMs();
+    p.bypass = raw (rawBypass) >= 0.5f;
+    p.mode = (int) raw (rawMode);
+    p.feedback = raw (rawFeedback);
+    p.tone = raw (rawTone);
+    p.hpf = raw (rawHpf);
+    p.modDepth = raw (rawModDepth);
+    p.modRate = raw (rawModRate);
+    p.saturation = raw (rawSaturation);
+    p.ducking = raw (rawDucking);
+    p.mix = raw (rawMix);
+    p.outputDb = raw (rawOutputDb);
+    p.duckSource = (int) raw (rawDuckSource);
+    p.duckAttack = raw (rawDuckAttack);
+    p.duckRelease = raw (rawDuckRelease);
+    p.duckSens = raw (rawDuckSens);
+    return p;
+}
+
+namespace
+{
+// Raises a published peak without losing a value the editor has not taken yet.
+void raiseToAtLeast (std::atomic<float>& peak, float value)
+{
+    float stored = peak.load (std::memory_order_relaxed);
+    while (value > stored && ! peak.compare_exchange_weak (stored, value, std::memory_order_relaxed))
+    {
+    }
+}
+} // namespace
+
+void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
+{
+    raiseToAtLeast (inputPeak, peaks.input);
+    raiseToAtLeast (outputPeak, peaks.output);
+    raiseToAtLeast (duckPeak, peaks.duck);
+}
 
 bool SorvaneProcessor::acceptsMidi() const { return false; }
 bool SorvaneProcessor::producesMidi() const { return false; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DelayEngine.h"
 #include "Parameters.h"
 #include "PresetManager.h"
 
@@ -40,6 +41,10 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
 
+    // Target delay in ms from sync, division, free time and the last host
+    // tempo, before smoothing and modulation; always within [1, 2000].
+    float computeTargetMs() const;
+
     juce::AudioProcessorValueTreeState parameters;
     PresetManager presetManager;
 
@@ -78,8 +83,16 @@ private:
     float raw (RawParam p) const noexcept { return rawValues[(size_t) p]->load (std::memory_order_relaxed); }
 
     void onPresetNameChanged();
+    void updateTempo();
+    EngineParameters readParameters() const;
+    void publishPeaks (const BlockPeaks& peaks);
 
     std::array<std::atomic<float>*, ParamIDs::count> rawValues {};
+
+    // The last tempo a host reported; written by the audio thread, read by
+    // getTailLengthSeconds from any thread.
+    std::atomic<double> currentBpm { 138.0 };
+    DelayEngine engine;
 
     int currentProgram = 0;
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "DelayMath.h"
+#include "LagrangeDelayLine.h"
+#include "StateVariableFilter.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+// The parameter values of one block, read once from the parameter tree.
+struct EngineParameters
+{
+    float targetMs = 0.0f; // already clamped to [1, 2000]
+    bool bypass = false;
+    float feedback = 0.0f, tone = 0.0f, hpf = 0.0f;
+    float modDepth = 0.0f, modRate = 0.0f, saturation = 0.0f;
+    float ducking = 0.0f, mix = 0.0f, outputDb = 0.0f;
+    int mode = 0, duckSource = 0;
+    float duckAttack = 0.0f, duckRelease = 0.0f, duckSens = 0.0f;
+};
+
+// The audio of one block: the main channels, processed in place, and the
+// ducking sidechain, if there is one.
+struct EngineBlock
+{
+    float* left = nullptr;
+    float* right = nullptr; // null: mono processing of left alone
+    const float* sidechainLeft = nullptr;
+    const float* sidechainRight = nullptr; // null: no sidechain
+    int numSamples = 0;
+};
+
+// The largest input, output and ducking depth of one block.
+struct BlockPeaks
+{
+    float input = 0.0f, output = 0.0f, duck = 0.0f;
+};
+
+// Two modulated delay lines whose repeats pass a low cut and a tone filter,
+// with saturated line inputs, four stereo routings, ducking of the wet
+// signal, a dry/wet mix, output gain and a bypass crossfade that freezes the
+// lines.
+class DelayEngine
+{
+public:
+    // Allocates the lines and sets every smoother to its present target.
+    // A rate that is not positive leaves the engine unprepared.
+    void prepare (double sampleRate, const EngineParameters& parameters);
+
+    // Renders one block in place. Until prepare() the audio passes untouched.
+    BlockPeaks process (const EngineBlock& block, const EngineParameters& parameters) noexcept;
+
+    static constexpr int controlInterval = 16;
+
+private:
+    using LinearSmoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    using MultiplicativeSmoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
+
+    // Values fixed for the whole block.
+    struct BlockConstants
+    {
+        float saturationTarget;
+        DelayMath::DuckMapping duckMapping;
+        float attackStep, releaseStep; // 1 - coefficient
+        bool externalDetector;
+    };
+
+    void retargetSmoothers (const EngineParameters& parameters) noexcept;
+    void setPhaseIncrements (float modRate) noexcept;
+    void controlUpdate (int numSamples, float saturationTarget) noexcept;
+    float computeDelaySamples (float timeMs, float offsetMs) const noexcept;
+    void computeChunkDelays (int numSamples) noexcept;
+
+    template <DelayMath::StereoMode mode, bool stereo>
+    BlockPeaks renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept;
+
+    template <DelayMath::StereoMode mode, bool stereo>
+    void renderChunk (const EngineBlock& block, int start, int numSamples, const BlockConstants& constants, BlockPeaks& peaks) noexcept;
+
+    bool prepared = false;
+    double currentSampleRate = 44100.0;
+
+    LagrangeDelayLine delayLineL, delayLineR;
+    StateVariableFilter lowCutFilterL, lowCutFilterR, toneFilterL, toneFilterR;
+    StateVariableCoefficients lowCutCoefficients, toneCoefficients;
+
+    std::array<float, 4> lfoPhase {};
+    std::array<float, 4> phaseIncrement {};
+    float duckEnvelope = 0.0f;
+
+    float satAmount = 0.0f;
+    float satDrive = 1.0f;
+    float satMakeupTarget = 1.0f;
+    float satSmoothingCoeff = 0.2f;
+
+    LinearSmoother mixSmoothed, outputGainSmoothed, feedbackSmoothed, modDepthSmoothed, duckAmountSmoothed;
+    LinearSmoother delayMsSmoothed, bypassSmoothed, makeupSmoothed;
+    MultiplicativeSmoother toneCutoffSmoothed, lowCutCutoffSmoothed;
+
+    // Per chunk: the delay of each line for each sample.
+    std::array<float, controlInterval> chunkDelayL {}, chunkDelayR {};
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+// The parameter values as the tree holds them, by name.
+struct RawParameters
+{
+    float bypass = 0, sync = 1, division = 4, timeMs = 375, mode = 1, feedback = 35, tone = 6000, hpf = 120;
+    float modDepth = 2.5f, modRate = 0.13f, saturation = 0.25f, ducking = 0, mix = 21, outputDb = 0;
+    float duckSource = 0, duckAttack = 5, duckRelease = 120, duckSens = 0;
+};
+
+// The delay written the plain way, with JUCE's own delay line, filter and
+// smoothers and the standard library's sin, tanh, log10 and fma, step by
+// step in the order the engine must follow. The engine's output is checked
+// against it.
+class ReferenceDelay
+{
+public:
+    void prepare (double sampleRate, int maximumBlockSize, const RawParameters& parameters, double bpm);
+
+    // main: one or two channels in place; sidechain: null or one or two channels.
+    void process (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>* sidechain, const RawParameters& parameters, double bpm);
+
+private:
+    using Linear = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    using Multiplicative = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
+    using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Lagrange3rd>;
+    using Filter = juce::dsp::StateVariableTPTFilter<float>;
+
+    float targetMs (const RawParameters& p, double bpm) const;
+    float delaySamples (float t, float m) const;
+    float lowCut (float hpf) const;
+    float toneCut (float tone) const;
+    static float gainFor (float db);
+    static float saturate (float x, float a, float d);
+    static float makeup (float a, float d);
+    void controlUpdate (int k, float saturationTarget);
+
+    double rate = 44100.0;
+    Line lineL, lineR;
+    Filter lowCutL, lowCutR, toneL, toneR;
+    Linear mixS, gainS, feedbackS, depthS, duckS, delayS, bypassS, makeupS;
+    Multiplicative toneS { 1.0f }, lowCutS { 1.0f };
+    std::array<float, 4> phase {};
+    float envelope = 0, amount = 0, drive = 1, makeupTarget = 1, amountCoeff = 0.2f;
+};
