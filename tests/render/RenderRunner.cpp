@@ -1,0 +1,84 @@
+#include "RenderRunner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+std::vector<std::string> environmentWith (const juce::String& configHome)
+{
+    std::vector<std::string> result;
+    for (auto** entry = environ; *entry != nullptr; ++entry)
+        if (! juce::String (*entry).startsWith ("XDG_CONFIG_HOME="))
+            result.emplace_back (*entry);
+    result.push_back (("XDG_CONFIG_HOME=" + configHome).toStdString());
+    return result;
+}
+
+std::vector<char*> pointersTo (std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (auto& s : strings)
+        pointers.push_back (s.data());
+    pointers.push_back (nullptr);
+    return pointers;
+}
+} // namespace
+
+RenderRunner::RenderRunner (juce::File logFolder, juce::File configHome)
+    : logs (std::move (logFolder)),
+      config (std::move (configHome))
+{
+    logs.createDirectory();
+    config.createDirectory();
+}
+
+juce::File RenderRunner::executable()
+{
+    return juce::File (juce::SystemStats::getEnvironmentVariable ("SORVANE_RENDER", {}));
+}
+
+pid_t RenderRunner::start (const juce::StringArray& arguments)
+{
+    std::vector<std::string> argv { executable().getFullPathName().toStdString() };
+    for (const auto& argument : arguments)
+        argv.push_back (argument.toStdString());
+    auto environment = environmentWith (config.getFullPathName());
+
+    const auto out = logs.getChildFile ("stdout.txt").getFullPathName();
+    const auto err = logs.getChildFile ("stderr.txt").getFullPathName();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init (&actions);
+    posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, out.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, err.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    pid_t child = -1;
+    const auto started = posix_spawn (&child, argv[0].c_str(), &actions, nullptr, pointersTo (argv).data(), pointersTo (environment).data());
+    posix_spawn_file_actions_destroy (&actions);
+    return started == 0 ? child : -1;
+}
+
+RenderRun RenderRunner::finish (pid_t child)
+{
+    RenderRun result;
+    if (child < 0)
+        return result;
+
+    int status = 0;
+    rusage usage {};
+    if (wait4 (child, &status, 0, &usage) == child)
+    {
+        result.exitCode = WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+        result.peakMemoryKb = usage.ru_maxrss;
+    }
+    result.standardOutput = logs.getChildFile ("stdout.txt").loadFileAsString();
+    result.standardError = logs.getChildFile ("stderr.txt").loadFileAsString();
+    return result;
+}
+
+RenderRun RenderRunner::run (const juce::StringArray& arguments) { return finish (start (arguments)); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <sys/types.h>
+#include <vector>
+
+struct RenderRun
+{
+    int exitCode = -1;
+    juce::String standardOutput;
+    juce::String standardError;
+    long peakMemoryKb = 0; // the child's peak resident set
+};
+
+// Runs the built sorvane-render as a child process, as a user's shell would:
+// its output goes to files in logFolder and its user presets live in
+// configHome, so no test sees another's files.
+class RenderRunner
+{
+public:
+    RenderRunner (juce::File logFolder, juce::File configHome);
+
+    RenderRun run (const juce::StringArray& arguments);
+
+    // For tests that signal the child while it renders.
+    pid_t start (const juce::StringArray& arguments);
+    RenderRun finish (pid_t child);
+
+    static juce::File executable();
+
+private:
+    const juce::File logs;
+    const juce::File config;
+};
