@@ -1,0 +1,95 @@
+#include "RenderFixture.h"
+
+#include <csignal>
+#include <thread>
+
+namespace
+{
+using StreamingTest = RenderFixture;
+
+// Holding the whole 100 s input as floats would take 38 MB more than the
+// short render; streaming in blocks takes the same memory for both.
+TEST_F (StreamingTest, LongRenderTakesNoMoreMemoryThanAShortOne)
+{
+    TestAudio::writeLongNoise (file ("short.wav"), 2, 1.0);
+    TestAudio::writeLongNoise (file ("long.wav"), 2, 100.0);
+
+    const auto shortRun = render ({ file ("short.wav").getFullPathName(), file ("short-out.wav").getFullPathName(), "--preset", "Pad Long Stereo" });
+    const auto longRun = render ({ file ("long.wav").getFullPathName(), file ("long-out.wav").getFullPathName(), "--preset", "Pad Long Stereo" });
+    ASSERT_EQ (shortRun.exitCode, 0) << shortRun.standardError;
+    ASSERT_EQ (longRun.exitCode, 0) << longRun.standardError;
+
+    EXPECT_LT (longRun.peakMemoryKb - shortRun.peakMemoryKb, 8 * 1024) << "short " << shortRun.peakMemoryKb << " kB, long " << longRun.peakMemoryKb << " kB";
+    EXPECT_GT (file ("long-out.wav").getSize(), 100 * 48000 * 2 * 3);
+}
+
+TEST_F (StreamingTest, InterruptedRenderLeavesNoOutput)
+{
+    TestAudio::writeLongNoise (file ("long.wav"), 2, 100.0);
+    const auto child = runner->start ({ file ("long.wav").getFullPathName(), file ("out.wav").getFullPathName(), "--block", "32", "--preset", "Dub Wide" });
+    ASSERT_GT (child, 0);
+
+    // The hidden temporary output appears once rendering has begun.
+    const auto isTemporary = [this]
+    {
+        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, ".out*"))
+            if (entry.getFile().getFileName().startsWith (".out"))
+                return true;
+        return false;
+    };
+    for (int waited = 0; waited < 10000 && ! isTemporary(); ++waited)
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    kill (child, SIGINT);
+
+    const auto run = runner->finish (child);
+    EXPECT_EQ (run.exitCode, 130) << run.standardError;
+    EXPECT_EQ (run.standardError, "sorvane-render: interrupted; no output written\n");
+    EXPECT_FALSE (file ("out.wav").exists());
+    EXPECT_FALSE (isTemporary()) << "the temporary output was left behind";
+}
+
+struct TailCase
+{
+    const char* name;
+    std::vector<const char*> arguments;
+    float impulseLevel;
+    double minimumTailSeconds;
+    double maximumTailSeconds;
+};
+
+void PrintTo (const TailCase& c, std::ostream* out) { *out << c.name; }
+
+const TailCase tailCases[] = {
+    { "NoneByDefault", {}, 0.5f, 0.0, 0.0 },
+    { "FixedSeconds", { "--tail", "1.5" }, 0.5f, 1.5, 1.5 },
+    // 375 ms at 35 % feedback: 60 dB down after 2.47 s, plus 50 ms.
+    { "AutoRendersThePluginsTail", { "--tail", "auto", "--bpm", "120" }, 0.5f, 2.50, 2.53 },
+    // 750 ms at 75 % feedback: an 18 s tail, but a -60 dBFS impulse is below
+    // -90 dBFS after a few repeats; the tail stops 2.1 s after that.
+    { "AutoStopsOnceSilent", { "--tail", "auto", "--bpm", "120", "--preset", "Dub Wide" }, 0.001f, 2.1, 9.0 },
+};
+
+class TailTest : public RenderFixture,
+                 public ::testing::WithParamInterface<TailCase>
+{
+};
+
+TEST_P (TailTest, OutputRunsOnForTheTail)
+{
+    const auto& c = GetParam();
+    const auto inputFrames = (int) (0.5 * TestAudio::sampleRate);
+    TestAudio::write (file ("in.wav"), TestAudio::impulse (2, inputFrames, c.impulseLevel));
+
+    juce::StringArray arguments { file ("in.wav").getFullPathName(), file ("out.wav").getFullPathName(), "--float" };
+    for (const auto* argument : c.arguments)
+        arguments.add (argument);
+    const auto output = renderAudio (arguments, file ("out.wav"));
+
+    const auto tailSeconds = (output.getNumSamples() - inputFrames) / TestAudio::sampleRate;
+    EXPECT_GE (tailSeconds, c.minimumTailSeconds);
+    EXPECT_LE (tailSeconds, c.maximumTailSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P (Renderer, TailTest, ::testing::ValuesIn (tailCases), [] (const auto& row)
+                          { return std::string (row.param.name); });
+} // namespace
