@@ -40,8 +40,8 @@ public:
     // Loads every setting except bypass and makes the preset current. False,
     // with nothing changed, when the file is missing or not a preset.
     bool loadUserPreset (const juce::String& displayName);
-    // Deletes the current preset's file, if it has one, and names the
-    // settings "Custom". True when a file was deleted.
+    // Deletes the current preset's file, if it has one; the settings are then
+    // called "Custom" even when the deletion failed. True when a file was deleted.
     bool deleteCurrentUserPreset();
 
     const juce::File& getPresetFolder() const { return presetFolder; }

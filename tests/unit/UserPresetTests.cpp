@@ -10,6 +10,12 @@
 #include <map>
 #include <sys/resource.h>
 
+namespace juce
+{
+// Readable failure messages for name lists.
+inline void PrintTo (const StringArray& names, std::ostream* os) { *os << "{ \"" << names.joinIntoString ("\", \"") << "\" }"; }
+} // namespace juce
+
 namespace
 {
 // A configuration folder of its own, set before any processor exists, so
