@@ -153,6 +153,25 @@ void HostedSorvane::restoreState (const juce::MemoryBlock& state)
     instance->setStateInformation (state.getData(), (int) state.getSize());
 }
 
+std::unique_ptr<juce::XmlElement> HostedSorvane::savedPluginXml()
+{
+    // The host keeps the component state base64-encoded; inside it the
+    // wrapper's trailer follows the plug-in's blob, whose length field
+    // keeps the reader to the blob.
+    const auto hostState = saveState();
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    if (hostXml == nullptr)
+        return nullptr;
+
+    const auto* component = hostXml->getChildByName ("IComponent");
+    if (component == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock blob;
+    blob.fromBase64Encoding (component->getAllSubText());
+    return juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+}
+
 //==============================================================================
 FixedTempoPlayHead::FixedTempoPlayHead (double beatsPerMinute, double sampleRate, bool isPlaying)
     : bpm (beatsPerMinute),

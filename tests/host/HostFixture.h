@@ -39,6 +39,9 @@ public:
     // As a user types it into the host: a number ("500"), an entry ("Cross")
     // or an on/off word ("Off"); the plug-in parses it.
     void setText (const juce::String& parameterID, const juce::String& text);
+    // The host's view of a value. Changes the plug-in makes by itself (a
+    // program change) do not reach JUCE's host-side cache; read those from
+    // savedPluginXml().
     float normalised (const juce::String& parameterID) const;
     juce::String text (const juce::String& parameterID) const;
 
@@ -47,6 +50,8 @@ public:
 
     juce::MemoryBlock saveState();
     void restoreState (const juce::MemoryBlock& state);
+    // The plug-in's own XML inside the host's saved state; null if absent.
+    std::unique_ptr<juce::XmlElement> savedPluginXml();
 
 private:
     explicit HostedSorvane (std::unique_ptr<juce::AudioPluginInstance> pluginInstance);
