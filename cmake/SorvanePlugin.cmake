@@ -1,0 +1,52 @@
+# The plug-in: one shared-code library (target Sorvane) that every format
+# wrapper, tool and test links, so no plug-in source is compiled twice.
+
+juce_add_plugin(Sorvane
+    PRODUCT_NAME "Sorvane"
+    COMPANY_NAME "Kestrune"
+    COMPANY_WEBSITE "${SORVANE_COMPANY_WEBSITE}"
+    VERSION 1.6.0
+    PLUGIN_MANUFACTURER_CODE Kstr
+    PLUGIN_CODE Svdl
+    FORMATS VST3 LV2 Standalone
+    VST3_CATEGORIES Fx
+    IS_SYNTH FALSE
+    NEEDS_MIDI_INPUT FALSE
+    NEEDS_MIDI_OUTPUT FALSE
+    IS_MIDI_EFFECT FALSE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
+    LV2URI "${SORVANE_COMPANY_WEBSITE}/plugins/sorvane"
+    COPY_PLUGIN_AFTER_BUILD ${SORVANE_COPY_AFTER_BUILD})
+
+file(GLOB sorvane_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
+target_sources(Sorvane PRIVATE ${sorvane_sources})
+target_include_directories(Sorvane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
+
+target_compile_definitions(Sorvane
+    PUBLIC
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_REPORT_APP_USAGE=0
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0
+        JUCE_MODAL_LOOPS_PERMITTED=1
+        # Debian's JUCE replaces the LV2 URI by the plug-in name; hosts need an absolute one.
+        JucePlugin_LV2URI="${SORVANE_COMPANY_WEBSITE}/plugins/sorvane")
+
+target_link_libraries(Sorvane
+    PRIVATE
+        juce::juce_audio_utils
+        juce::juce_dsp
+    PUBLIC
+        juce::juce_recommended_config_flags
+        juce::juce_recommended_warning_flags)
+
+# Everything outside the plug-in (tests, tools) links the shared code and
+# takes its include paths and definitions from here instead of compiling
+# JUCE a second time.
+add_library(SorvaneShared INTERFACE)
+target_link_libraries(SorvaneShared INTERFACE Sorvane juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+target_include_directories(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,INCLUDE_DIRECTORIES>)
+target_compile_definitions(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,COMPILE_DEFINITIONS>)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Parameters.h"
+#include "PresetManager.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+
+class SorvaneProcessor : public juce::AudioProcessor
+{
+public:
+    SorvaneProcessor();
+    ~SorvaneProcessor() override;
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override;
+    using juce::AudioProcessor::processBlock;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    double getTailLengthSeconds() const override;
+
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
+
+    juce::AudioProcessorValueTreeState parameters;
+    PresetManager presetManager;
+
+    // Written by the audio thread at the end of every block, read by the editor.
+    std::atomic<float> inputPeak { 0.0f };
+    std::atomic<float> outputPeak { 0.0f };
+    std::atomic<float> duckPeak { 0.0f };
+    std::atomic<float> currentDelayMs { 0.0f };
+    std::atomic<bool> sidechainActive { false };
+
+private:
+    static BusesProperties makeBuses();
+
+    enum RawParam
+    {
+        rawBypass,
+        rawSync,
+        rawDivision,
+        rawTimeMs,
+        rawMode,
+        rawFeedback,
+        rawTone,
+        rawHpf,
+        rawModDepth,
+        rawModRate,
+        rawSaturation,
+        rawDucking,
+        rawMix,
+        rawOutputDb,
+        rawDuckSource,
+        rawDuckAttack,
+        rawDuckRelease,
+        rawDuckSens
+    };
+
+    float raw (RawParam p) const noexcept { return rawValues[(size_t) p]->load (std::memory_order_relaxed); }
+
+    void onPresetNameChanged();
+
+    std::array<std::atomic<float>*, ParamIDs::count> rawValues {};
+
+    int currentProgram = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneProcessor)
+};

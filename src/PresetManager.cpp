@@ -1,0 +1,196 @@
+#include "PresetManager.h"
+
+#include "Parameters.h"
+#include "UserPresetFiles.h"
+
+PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
+    : parameters (parameterTree),
+      presetFolder (defaultPresetFolder())
+{
+    // A folder that cannot be created just leaves the user list empty.
+    presetFolder.createDirectory();
+}
+
+const std::vector<FactoryPreset>& PresetManager::factory()
+{
+    static const std::vector<FactoryPreset> table = makeFactoryPresets();
+    return table;
+}
+
+int PresetManager::findFactoryIndex (const juce::String& name)
+{
+    const auto& table = factory();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (name == table[i].name)
+            return (int) i;
+    return -1;
+}
+
+juce::File PresetManager::defaultPresetFolder()
+{
+    // JUCE's user application data folder is always ~/.config on Linux; the
+    // XDG base directory rules say a relative XDG_CONFIG_HOME must be ignored.
+    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
+    const auto configHome = juce::File::isAbsolutePath (xdg) ? juce::File (xdg)
+                                                             : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
+    return configHome.getChildFile ("Kestrune").getChildFile ("Sorvane").getChildFile ("Presets");
+}
+
+void PresetManager::setParameter (const char* parameterID, float realValue)
+{
+    auto* parameter = parameters.getParameter (parameterID);
+    if (parameter == nullptr)
+        return;
+
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (realValue));
+    parameter->endChangeGesture();
+}
+
+void PresetManager::applyPreset (bool sync, int division, float timeMs, int mode, float feedback, float tone, float hpf, float modDepth, float modRate, float saturation, float ducking, float mix, float outputDb, int duckSource, float duckAttack, float duckRelease, float duckSens)
+{
+    setParameter (ParamIDs::sync, sync ? 1.0f : 0.0f);
+    setParameter (ParamIDs::division, (float) division);
+    setParameter (ParamIDs::timeMs, timeMs);
+    setParameter (ParamIDs::mode, (float) mode);
+    setParameter (ParamIDs::feedback, feedback);
+    setParameter (ParamIDs::tone, tone);
+    setParameter (ParamIDs::hpf, hpf);
+    setParameter (ParamIDs::modDepth, modDepth);
+    setParameter (ParamIDs::modRate, modRate);
+    setParameter (ParamIDs::saturation, saturation);
+    setParameter (ParamIDs::ducking, ducking);
+    setParameter (ParamIDs::mix, mix);
+    setParameter (ParamIDs::outputDb, outputDb);
+    setParameter (ParamIDs::duckSource, (float) duckSource);
+    setParameter (ParamIDs::duckAttack, duckAttack);
+    setParameter (ParamIDs::duckRelease, duckRelease);
+    setParameter (ParamIDs::duckSens, duckSens);
+}
+
+void PresetManager::applyPreset (const FactoryPreset& p)
+{
+    applyPreset (p.sync, p.division, p.timeMs, p.mode, p.feedback, p.tone, p.hpf, p.modDepth, p.modRate, p.saturation, p.ducking, p.mix, p.outputDb, p.duckSource, p.duckAttack, p.duckRelease, p.duckSens);
+}
+
+void PresetManager::loadFactory (int index)
+{
+    const auto& table = factory();
+    if (index < 0 || index >= (int) table.size())
+        return;
+
+    applyPreset (table[(size_t) index]);
+    setCurrentName (table[(size_t) index].name, false);
+}
+
+void PresetManager::setCurrentName (const juce::String& name, bool isUser)
+{
+    parameters.state.setProperty (PresetProperties::presetName, name, nullptr);
+    parameters.state.setProperty (PresetProperties::isUserPreset, isUser, nullptr);
+
+    if (onPresetChanged)
+        onPresetChanged (getCurrentName(), isCurrentUserPreset());
+}
+
+juce::String PresetManager::getCurrentName() const
+{
+    return parameters.state.getProperty (PresetProperties::presetName, PresetProperties::defaultName).toString();
+}
+
+bool PresetManager::isCurrentUserPreset() const
+{
+    return parameters.state.getProperty (PresetProperties::isUserPreset, false);
+}
+
+//==============================================================================
+juce::StringArray PresetManager::getUserPresetNames() const
+{
+    return UserPresetFiles::listNames (presetFolder);
+}
+
+bool PresetManager::userPresetExists (const juce::String& displayName) const
+{
+    return userPresetFile (displayName).existsAsFile();
+}
+
+juce::File PresetManager::userPresetFile (const juce::String& displayName) const
+{
+    return UserPresetFiles::fileFor (presetFolder, displayName);
+}
+
+juce::String PresetManager::userPresetNameFor (const juce::String& typedText)
+{
+    auto name = UserPresetFiles::legalFileName (typedText.trim());
+
+    // Factory presets cannot be overwritten; a user copy gets its own name.
+    if (findFactoryIndex (name) >= 0)
+        name << " (User)";
+
+    if (findFactoryIndex (name) >= 0)
+        return {};
+
+    return name;
+}
+
+std::unique_ptr<juce::XmlElement> PresetManager::createUserPresetDocument() const
+{
+    auto state = parameters.copyState();
+    state.removeProperty (PresetProperties::presetName, nullptr);
+    state.removeProperty (PresetProperties::isUserPreset, nullptr);
+    return state.createXml();
+}
+
+bool PresetManager::saveUserPreset (const juce::String& typedText)
+{
+    const auto name = userPresetNameFor (typedText);
+    if (name.isEmpty())
+        return false;
+
+    const auto document = createUserPresetDocument();
+    if (document == nullptr || ! UserPresetFiles::writeDocument (*document, userPresetFile (name)))
+        return false;
+
+    setCurrentName (name, true);
+    return true;
+}
+
+void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
+{
+    // Written into the loaded tree rather than set back afterwards, so bypass
+    // never flips for a moment: neither the audio thread nor the host's
+    // automation sees a change.
+    const juce::Identifier paramType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
+
+    auto bypassChild = loadedState.getChildWithProperty (idProperty, ParamIDs::bypass);
+    if (! bypassChild.isValid())
+    {
+        bypassChild = juce::ValueTree (paramType, { { idProperty, ParamIDs::bypass } });
+        loadedState.appendChild (bypassChild, nullptr);
+    }
+
+    const auto bypassOn = parameters.getRawParameterValue (ParamIDs::bypass)->load() >= 0.5f;
+    bypassChild.setProperty (valueProperty, bypassOn ? 1.0f : 0.0f, nullptr);
+}
+
+bool PresetManager::loadUserPreset (const juce::String& displayName)
+{
+    auto loadedState = UserPresetFiles::readPreset (userPresetFile (displayName), parameters.state.getType());
+    if (! loadedState.isValid())
+        return false;
+
+    keepCurrentBypass (loadedState);
+    parameters.replaceState (loadedState);
+    setCurrentName (displayName, true);
+    return true;
+}
+
+bool PresetManager::deleteCurrentUserPreset()
+{
+    const auto file = userPresetFile (getCurrentName());
+    if (! file.existsAsFile())
+        return false;
+
+    const auto deleted = file.deleteFile();
+    setCurrentName (PresetProperties::customName, false);
+    return deleted;
+}
