@@ -1,0 +1,164 @@
+#include "DisplayComponents.h"
+
+#include "KstLookAndFeel.h"
+
+namespace
+{
+constexpr int captionHeight = 20;
+
+// The glow behind the emblem while the plug-in is bypassed.
+const juce::Colour bypassRed { 0xffcc2222 };
+
+void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area)
+{
+    g.setColour (Kst::Col::metalLight);
+    g.setFont (Kst::makeFont (11.0f, true, 0.2f));
+    g.drawText (text, area, juce::Justification::centred, true);
+}
+
+void drawBypassTag (juce::Graphics& g, int w, int h)
+{
+    const auto tagHeight = juce::jmin (h, 11);
+    const auto tagY = h - tagHeight;
+
+    g.setColour (juce::Colours::black.withAlpha (0.65f));
+    g.fillRoundedRectangle (Kst::nonNegativeRect (1.0f, (float) tagY + 1.0f, (float) w - 2.0f, (float) tagHeight - 2.0f), 2.0f);
+
+    g.setColour (Kst::Col::goldBright);
+    g.setFont (Kst::makeFont (8.5f, true, 0.15f));
+    g.drawText ("BYPASS", juce::Rectangle<int> (0, tagY, w, tagHeight), juce::Justification::centred, true);
+}
+} // namespace
+
+VUMeter::VUMeter()
+{
+    setInterceptsMouseClicks (false, false);
+}
+
+VUMeter::~VUMeter() = default;
+
+void VUMeter::setFilmstrip (const juce::Image& newFilmstrip)
+{
+    filmstrip = newFilmstrip;
+    repaint();
+}
+
+void VUMeter::setCaption (const juce::String& newCaption)
+{
+    caption = newCaption;
+    repaint();
+}
+
+void VUMeter::paint (juce::Graphics& g)
+{
+    if (! filmstrip.isValid())
+        return;
+
+    const auto w = getWidth(), h = getHeight();
+    const auto ch = juce::jmin (h, captionHeight);
+    const auto meterHeight = h - ch;
+    const auto side = juce::jmin (w, meterHeight);
+    const auto source = Kst::filmstripFrame (filmstrip, frameIndex);
+
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (filmstrip,
+                 w / 2 - side / 2,
+                 meterHeight / 2 - side / 2,
+                 side,
+                 side,
+                 source.getX(),
+                 source.getY(),
+                 source.getWidth(),
+                 source.getHeight());
+
+    if (caption.isNotEmpty())
+        drawCaption (g, caption, juce::Rectangle<int> (0, meterHeight, w, ch).toFloat());
+}
+
+DuckMeter::DuckMeter()
+{
+    setInterceptsMouseClicks (false, false);
+}
+
+DuckMeter::~DuckMeter() = default;
+
+void DuckMeter::paint (juce::Graphics& g)
+{
+    const auto w = (float) getWidth(), h = (float) getHeight();
+    const auto ch = juce::jmin (h, (float) captionHeight);
+    const auto top = (h - ch - 14.0f) / 2.0f;
+    const auto cell = w / (float) segmentCount;
+    const auto segmentWidth = cell - 2.0f;
+
+    for (int i = 0; i < segmentCount; ++i)
+    {
+        const auto x = (float) i * cell + 1.0f;
+
+        if (i < litSegments)
+        {
+            const auto colour = Kst::Col::gold.interpolatedWith (Kst::Col::goldBright, (float) i / (float) segmentCount);
+            g.setColour (colour.withAlpha (0.25f));
+            g.fillRoundedRectangle (Kst::nonNegativeRect (x - 1.5f, top - 1.5f, segmentWidth + 3.0f, 17.0f), 3.0f);
+            g.setColour (colour);
+        }
+        else
+        {
+            g.setColour (Kst::Col::metalDark.withAlpha (0.15f));
+        }
+
+        g.fillRoundedRectangle ({ x, top, segmentWidth, 14.0f }, 2.0f);
+    }
+
+    drawCaption (g, "DUCK", { 0.0f, h - ch, w, ch });
+}
+
+LogoBypassButton::LogoBypassButton()
+    : juce::Button ("Bypass")
+{
+    setClickingTogglesState (true);
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+LogoBypassButton::~LogoBypassButton() = default;
+
+void LogoBypassButton::setLogoImage (const juce::Image& newLogoImage)
+{
+    logoImage = newLogoImage;
+    repaint();
+}
+
+juce::Rectangle<float> LogoBypassButton::logoBox (bool shouldDrawButtonAsDown) const
+{
+    const auto w = (float) getWidth(), h = (float) getHeight();
+    const auto aspect = (float) logoImage.getWidth() / (float) logoImage.getHeight();
+    const auto boxWidth = w / aspect > h ? aspect * h : w;
+    const auto boxHeight = w / aspect > h ? h : w / aspect;
+    const juce::Rectangle<float> box (w / 2.0f - boxWidth / 2.0f, h / 2.0f - boxHeight / 2.0f, boxWidth, boxHeight);
+
+    if (! shouldDrawButtonAsDown)
+        return box;
+
+    return Kst::nonNegativeRect (box.getX() + 1.0f, box.getY() + 1.0f, boxWidth - 2.0f, boxHeight - 2.0f);
+}
+
+void LogoBypassButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
+{
+    if (! logoImage.isValid())
+        return;
+
+    const auto bypassed = getToggleState();
+    const auto box = logoBox (shouldDrawButtonAsDown);
+    const auto centre = box.getCentre();
+
+    const auto glowBase = bypassed ? bypassRed : Kst::Col::goldBright;
+    const auto glowAlpha = shouldDrawButtonAsHighlighted ? 0.5f : (bypassed ? 0.18f : 0.32f);
+    g.setGradientFill ({ glowBase.withAlpha (glowAlpha), centre, juce::Colours::transparentBlack, centre.translated (0.0f, 0.9f * box.getHeight()), true });
+    g.fillEllipse (Kst::nonNegativeRect (box.getX() - 8.0f, box.getY() - 8.0f, box.getWidth() + 16.0f, box.getHeight() + 16.0f));
+
+    g.setOpacity (bypassed ? 0.35f : 1.0f);
+    g.drawImage (logoImage, box, juce::RectanglePlacement::centred);
+    g.setOpacity (1.0f);
+
+    if (bypassed)
+        drawBypassTag (g, getWidth(), getHeight());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Analogue level meter drawn from the VU filmstrip, captioned underneath.
+// The editor's refresh writes level and frameIndex and repaints on change.
+class VUMeter : public juce::Component
+{
+public:
+    VUMeter();
+    ~VUMeter() override;
+
+    void setFilmstrip (const juce::Image& newFilmstrip);
+    void setCaption (const juce::String& newCaption);
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    juce::Image filmstrip;
+    juce::String caption;
+
+public:
+    float level = 0.0f;
+    int frameIndex = 0;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VUMeter)
+};
+
+// A row of segments showing how deeply the repeats are being ducked.
+class DuckMeter : public juce::Component
+{
+public:
+    static constexpr int segmentCount = 14;
+
+    DuckMeter();
+    ~DuckMeter() override;
+
+    void paint (juce::Graphics& g) override;
+
+    float heldDepth = 0.0f;
+    int litSegments = 0;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DuckMeter)
+};
+
+// The maker's emblem in the footer; its toggle state is the bypass switch.
+class LogoBypassButton : public juce::Button
+{
+public:
+    LogoBypassButton();
+    ~LogoBypassButton() override;
+
+    void setLogoImage (const juce::Image& newLogoImage);
+
+protected:
+    void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+
+private:
+    juce::Rectangle<float> logoBox (bool shouldDrawButtonAsDown) const;
+
+    juce::Image logoImage;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LogoBypassButton)
+};
