@@ -17,7 +17,7 @@ juce::StringArray columnsOf (const juce::String& line)
     return columns;
 }
 
-TEST_F (ListingTest, ShowsParametersWithRangesAndDefaultsThenThePresets)
+TEST_F (ListingTest, ShowsIdentityBusesParametersAndPresets)
 {
     userPresetFolder().getChildFile ("My Echo.ksdly").create();
 
@@ -28,6 +28,7 @@ TEST_F (ListingTest, ShowsParametersWithRangesAndDefaultsThenThePresets)
     lines.trim();
 
     EXPECT_EQ (lines[0].upToFirstOccurrenceOf (" (", false, false), "Sorvane 1.6.0 by Kestrune");
+    EXPECT_EQ (lines[1], "Buses: in Input (stereo), in Sidechain (stereo, off until fed), out Output (stereo)");
 
     std::vector<juce::StringArray> parameterRows;
     for (const auto& line : lines)

@@ -12,12 +12,28 @@ namespace
 constexpr double listingSampleRate = 48000.0;
 constexpr int listingBlockSize = 512;
 
+juce::String describeBus (const juce::AudioProcessor::Bus& bus)
+{
+    return bus.getName() + " (" + bus.getDefaultLayout().getDescription().toLowerCase() + (bus.isEnabledByDefault() ? "" : ", off until fed") + ")";
+}
+
+void printBuses (juce::AudioProcessor& processor)
+{
+    juce::StringArray buses;
+    for (const auto isInput : { true, false })
+        for (int i = 0; i < processor.getBusCount (isInput); ++i)
+            buses.add ((isInput ? "in " : "out ") + describeBus (*processor.getBus (isInput, i)));
+    std::cout << "Buses: " << buses.joinIntoString (", ") << "\n\n";
+}
+
+// Columns stay two spaces apart however long a text is.
+juce::String column (const juce::String& text, int width) { return text.paddedRight (' ', width) + "  "; }
+
 void printParameters (const HostedParameters& parameters)
 {
     std::cout << "Parameters (ID, name, range, default):\n";
     for (const auto& p : parameters.all())
-        std::cout << "  " << p.id.paddedRight (' ', 13) << p.parameter->getName (64).paddedRight (' ', 14)
-                  << p.rangeText().paddedRight (' ', 56) << "default " << p.defaultText() << "\n";
+        std::cout << "  " << column (p.id, 11) << column (p.parameter->getName (64), 12) << column (p.rangeText(), 50) << "default " << p.defaultText() << "\n";
 }
 
 void printPresets (const juce::String& title, const juce::StringArray& names)
@@ -37,6 +53,7 @@ void runList (const Options& options)
 
     std::cout << plugin.description.name << " " << plugin.description.version << " by " << plugin.description.manufacturerName
               << " (" << bundle.getFullPathName() << ")\n\n";
+    printBuses (*plugin.instance);
     printParameters (parameters);
     printPresets ("Factory presets (--preset NAME)", factoryPresetNames (*plugin.instance));
 

@@ -30,9 +30,11 @@ const Note phrase[] = {
 // A plucked string: a burst of noise circulating in a damped loop as long as one period.
 void addPluck (juce::AudioBuffer<float>& out, int start, int length, double frequency, float pan, juce::Random& random)
 {
+    // Softened noise: a pick rather than a click.
     std::vector<float> loop ((size_t) juce::roundToInt (sampleRate / frequency));
+    auto softened = 0.0f;
     for (auto& s : loop)
-        s = random.nextFloat() * 2.0f - 1.0f;
+        s = softened += 0.5f * (random.nextFloat() * 2.0f - 1.0f - softened);
 
     const auto gainLeft = 0.5f * (1.0f - pan), gainRight = 0.5f * (1.0f + pan);
     const auto fade = juce::jmin (length, 480);
