@@ -41,7 +41,7 @@ void ProgressBar::draw (juce::int64 framesDone, juce::int64 framesExpected)
     const auto realtime = elapsed > 0.0 ? (double) framesDone / sampleRate / elapsed : 0.0;
 
     std::cerr << "\r[" << juce::String::repeatedString ("#", filled) << juce::String::repeatedString (".", barWidth - filled) << "] "
-              << juce::String (fraction * 100.0, 0).paddedLeft (' ', 3) << "%  "
+              << juce::String ((int) (fraction * 100.0)).paddedLeft (' ', 3) << "%  "
               << juce::String (elapsed, 1) << " s  "
               << juce::String (realtime, 1) << "x realtime" << std::flush;
     shown = true;

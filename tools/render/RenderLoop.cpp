@@ -39,12 +39,23 @@ juce::int64 tailFrames (const TailLength& tail, const PluginSession& session, do
     return (juce::int64) std::ceil (seconds * sampleRate);
 }
 
-void readInto (juce::AudioFormatReader& reader, juce::AudioBuffer<float>& buffer, int firstChannel, int numChannels, juce::int64 position, int numSamples)
+void readInto (juce::AudioFormatReader& reader, const char* role, juce::AudioBuffer<float>& buffer, int firstChannel, int numChannels, juce::int64 position, int numSamples)
 {
     // Past its end a reader yields silence, which pads a short sidechain.
     if (position >= reader.lengthInSamples)
         return;
-    reader.read (buffer.getArrayOfWritePointers() + firstChannel, numChannels, position, numSamples);
+    if (! reader.read (buffer.getArrayOfWritePointers() + firstChannel, numChannels, position, numSamples))
+        throw RenderError (juce::String ("reading the ") + role + " failed at " + juce::String ((double) position / reader.sampleRate, 2) + " s");
+}
+
+// Main input channels first, then the sidechain's, as the plug-in's buses lie in its buffer.
+void loadBlock (PluginSession& session, juce::AudioFormatReader& input, juce::AudioFormatReader* sidechain, juce::int64 position, int numSamples)
+{
+    auto& buffer = session.buffer();
+    buffer.clear();
+    readInto (input, "input", buffer, 0, session.mainChannels(), position, numSamples);
+    if (sidechain != nullptr)
+        readInto (*sidechain, "sidechain", buffer, session.mainChannels(), session.sidechainChannels(), position, numSamples);
 }
 } // namespace
 
@@ -62,7 +73,7 @@ RenderResult renderThrough (PluginSession& session,
     const auto totalFrames = inputFrames + tailFrames (tail, session, input.sampleRate);
     const auto holdFrames = (juce::int64) (silenceHoldSeconds * input.sampleRate);
     const auto channels = session.mainChannels();
-    auto& buffer = session.buffer();
+    const auto& buffer = session.buffer();
     SilenceWatch silence;
 
     for (juce::int64 position = 0; position < totalFrames;)
@@ -71,10 +82,7 @@ RenderResult renderThrough (PluginSession& session,
             throw RenderError ("interrupted; no output written", RenderError::Kind::interrupted);
 
         const auto numSamples = (int) juce::jmin ((juce::int64) buffer.getNumSamples(), totalFrames - position);
-        buffer.clear();
-        readInto (input, buffer, 0, channels, position, numSamples);
-        if (sidechain != nullptr)
-            readInto (*sidechain, buffer, channels, session.sidechainChannels(), position, numSamples);
+        loadBlock (session, input, sidechain, position, numSamples);
         result.input.add (buffer, channels, (int) juce::jlimit<juce::int64> (0, numSamples, inputFrames - position));
 
         session.process (numSamples, position);
