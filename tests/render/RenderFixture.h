@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 // A scratch folder per test with the files a user would pass to the
 // renderer, and the renderer run on them. Kept after a failure to look at.
@@ -15,9 +16,7 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("sorvane-render-tests")
-                   .getChildFile (juce::File::createLegalFileName (juce::String (test->test_suite_name()) + "." + test->name()));
+        root = scratchRoot().getChildFile (juce::File::createLegalFileName (juce::String (test->test_suite_name()) + "." + test->name()));
         root.deleteRecursively();
         folder = root.getChildFile ("files");
         folder.createDirectory();
@@ -28,6 +27,15 @@ protected:
     {
         if (! HasFailure())
             root.deleteRecursively();
+    }
+
+    // Inside the build's test output, so that two build trees never share a folder.
+    static juce::File scratchRoot()
+    {
+        const auto output = juce::SystemStats::getEnvironmentVariable ("SORVANE_TEST_OUTPUT", {});
+        if (juce::File::isAbsolutePath (output))
+            return juce::File (output).getChildFile ("render");
+        return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("sorvane-render-tests-" + juce::String (getpid()));
     }
 
     juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
