@@ -1,9 +1,26 @@
 #include "PluginProcessor.h"
 
+#include <cmath>
+
 namespace
 {
 const juce::Identifier stateType { "PARAMS" };
 const char* const initPresetName = "Init (Dotted 1/8)";
+
+// NaN slips through every clamp of a parameter's range, so a stored value
+// that is not a number counts as no value at all: the parameter's default.
+// Every child is checked, because the tree binds parameters by "id" alone.
+void replaceNonNumbersByDefaults (juce::ValueTree& restored, const juce::AudioProcessorValueTreeState& parameters)
+{
+    static const juce::Identifier idProperty { "id" }, valueProperty { "value" };
+
+    for (auto child : restored)
+    {
+        const auto* parameter = parameters.getParameter (child.getProperty (idProperty).toString());
+        if (parameter != nullptr && child.hasProperty (valueProperty) && std::isnan ((float) child.getProperty (valueProperty)))
+            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    }
+}
 
 int findFactoryRow (const juce::String& name)
 {
@@ -120,6 +137,7 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     // so later saves and preset files still carry it exactly.
     juce::ValueTree restored (parameters.state.getType());
     restored.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*xml), nullptr);
+    replaceNonNumbersByDefaults (restored, parameters);
     parameters.replaceState (restored);
 }
 
