@@ -22,6 +22,28 @@ void replaceNonNumbersByDefaults (juce::ValueTree& restored, const juce::AudioPr
     }
 }
 
+// The envelope written by copyXmlToBinary, read with one check more than the
+// framework's own reader: text that is not valid UTF-8 is refused, because
+// the XML parser steps past the end of text that ends in a cut-short
+// multi-byte sequence.
+std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356; // "VC2!"
+    constexpr int headerSize = 8;
+    if (data == nullptr || sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
+        return nullptr;
+
+    const auto storedLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (storedLength <= 0)
+        return nullptr;
+
+    const auto* text = static_cast<const char*> (data) + headerSize;
+    const auto length = juce::jmin (sizeInBytes - headerSize, storedLength);
+    if (! juce::CharPointer_UTF8::isValidString (text, length))
+        return nullptr;
+    return juce::parseXML (juce::String::fromUTF8 (text, length));
+}
+
 int findFactoryRow (const juce::String& name)
 {
     const auto& table = PresetManager::factory();
@@ -129,7 +151,7 @@ void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || ! xml->hasTagName (parameters.state.getType().toString()))
         return;
 

@@ -153,6 +153,35 @@ TEST (StateBlob, ForeignOrBrokenBlobsChangeNothing)
     EXPECT_TRUE (settingsOf (processor) == before) << "null data";
 }
 
+TEST (StateBlob, TextThatIsNotUtf8IsIgnored)
+{
+    struct Case
+    {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "a stray continuation byte", "<PARAMS presetName=\"A\x80\"><PARAM id=\"feedback\" value=\"80\"/></PARAMS>" },
+        { "a Latin-1 letter", "<PARAMS presetName=\"Caf\xE9\"><PARAM id=\"feedback\" value=\"80\"/></PARAMS>" },
+        { "a sequence cut short at the end", "<PARAMS><PARAM id=\"feedback\" value=\"80\"/></PARAMS\xF1>" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SorvaneProcessor processor;
+        const auto before = settingsOf (processor);
+
+        juce::MemoryOutputStream blob;
+        blob.write ("VC2!", 4);
+        blob.writeInt ((int) std::strlen (c.text));
+        blob.write (c.text, std::strlen (c.text));
+        blob.writeByte (0);
+        processor.setStateInformation (blob.getData(), (int) blob.getDataSize());
+
+        EXPECT_TRUE (settingsOf (processor) == before) << c.what;
+    }
+}
+
 TEST (StateBlob, OutOfRangeValuesAreClampedAndSnapped)
 {
     struct Case
