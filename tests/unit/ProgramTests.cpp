@@ -16,7 +16,7 @@ struct ExpectedRow
     float values[presetValueCount];
 };
 
-// The factory table as designed, written out independently of the plug-in's.
+// The factory table as it must load, written out independently of the plug-in's.
 // clang-format off
 const ExpectedRow expectedRows[] = {
     //                             sync div timeMs  mode  fb     tone      hpf     depth rate   sat    duck   mix    out src atk   rel     sens
@@ -72,7 +72,7 @@ void expectRowApplied (SorvaneProcessor& processor, const ExpectedRow& row)
 }
 } // namespace
 
-TEST (FactoryPresets, TableHoldsTheTwentyFourDesignedRows)
+TEST (FactoryPresets, TableHoldsTheTwentyFourExpectedRows)
 {
     const auto& table = PresetManager::factory();
     ASSERT_EQ (table.size(), std::size (expectedRows));
