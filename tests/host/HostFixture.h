@@ -35,6 +35,8 @@ public:
     // Null when the host lists no parameter for that plug-in ID.
     juce::AudioProcessorParameter* parameter (const juce::String& parameterID) const;
 
+    // Reaches the plug-in at once while the transport stands, and with the
+    // next processed block while a play head is playing.
     void setNormalised (const juce::String& parameterID, float normalisedValue);
     // As a user types it into the host: a number ("500"), an entry ("Cross")
     // or an on/off word ("Off"); the plug-in parses it.

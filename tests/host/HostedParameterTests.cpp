@@ -66,3 +66,24 @@ TEST (HostedParameters, TypedTextReachesThePluginAndComesBackFormatted)
         EXPECT_EQ (host->text (c.id), juce::String (c.shown)) << c.id << " typed as " << c.typed;
     }
 }
+
+TEST (HostedParameters, ChangesDuringPlaybackReachThePluginWithTheNextBlock)
+{
+    HostSettings settings;
+    auto host = HostedSorvane::create (settings);
+    ASSERT_NE (host, nullptr);
+    FixedTempoPlayHead transport (128.0, settings.sampleRate);
+    juce::AudioBuffer<float> buffer (2, settings.blockSize);
+    buffer.clear();
+
+    host->process (buffer, &transport);
+    transport.advance (settings.blockSize);
+    host->setText ("feedback", "80");
+    host->setText ("mode", "Cross");
+    host->process (buffer, &transport);
+
+    const auto xml = host->savedPluginXml();
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "feedback")->getDoubleAttribute ("value"), 80.0);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "mode")->getDoubleAttribute ("value"), 2.0);
+}
