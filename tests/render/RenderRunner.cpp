@@ -1,6 +1,7 @@
 #include "RenderRunner.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -43,7 +44,9 @@ juce::File RenderRunner::executable()
     return juce::File (juce::SystemStats::getEnvironmentVariable ("SORVANE_RENDER", {}));
 }
 
-pid_t RenderRunner::start (const juce::StringArray& arguments)
+pid_t RenderRunner::start (const juce::StringArray& arguments) { return spawn (arguments, -1); }
+
+pid_t RenderRunner::spawn (const juce::StringArray& arguments, int terminal)
 {
     std::vector<std::string> argv { executable().getFullPathName().toStdString() };
     for (const auto& argument : arguments)
@@ -55,12 +58,37 @@ pid_t RenderRunner::start (const juce::StringArray& arguments)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init (&actions);
     posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, out.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, err.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (terminal >= 0)
+        posix_spawn_file_actions_adddup2 (&actions, terminal, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, err.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     pid_t child = -1;
     const auto started = posix_spawn (&child, argv[0].c_str(), &actions, nullptr, pointersTo (argv).data(), pointersTo (environment).data());
     posix_spawn_file_actions_destroy (&actions);
     return started == 0 ? child : -1;
+}
+
+RenderRun RenderRunner::runOnTerminal (const juce::StringArray& arguments)
+{
+    int controller = -1, terminal = -1;
+    if (openpty (&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+        return {};
+
+    logs.getChildFile ("stderr.txt").replaceWithText ({});
+    const auto child = spawn (arguments, terminal);
+    close (terminal);
+
+    // Read while the child writes: a full terminal buffer would block it.
+    juce::MemoryOutputStream written;
+    char chunk[4096];
+    for (ssize_t n; (n = read (controller, chunk, sizeof (chunk))) > 0;)
+        written.write (chunk, (size_t) n);
+    close (controller);
+
+    auto result = finish (child);
+    result.standardError = written.toString();
+    return result;
 }
 
 RenderRun RenderRunner::finish (pid_t child)

@@ -23,6 +23,9 @@ public:
 
     RenderRun run (const juce::StringArray& arguments);
 
+    // As run, but with a terminal for stderr, as in an interactive shell.
+    RenderRun runOnTerminal (const juce::StringArray& arguments);
+
     // For tests that signal the child while it renders.
     pid_t start (const juce::StringArray& arguments);
     RenderRun finish (pid_t child);
@@ -30,6 +33,8 @@ public:
     static juce::File executable();
 
 private:
+    pid_t spawn (const juce::StringArray& arguments, int terminal);
+
     const juce::File logs;
     const juce::File config;
 };

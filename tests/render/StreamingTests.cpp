@@ -48,6 +48,41 @@ TEST_F (StreamingTest, InterruptedRenderLeavesNoOutput)
     EXPECT_FALSE (isTemporary()) << "the temporary output was left behind";
 }
 
+// Three minutes of tail in blocks of 16 samples: a render of a few seconds.
+const juce::StringArray slowRender { "--tail", "180", "--block", "16", "--preset", "Dub Wide" };
+
+TEST_F (StreamingTest, LongRenderShowsProgressOnATerminal)
+{
+    TestAudio::write (file ("in.wav"), TestAudio::noise (2, 48000, 0.5f));
+    auto arguments = juce::StringArray { file ("in.wav").getFullPathName(), file ("out.wav").getFullPathName() };
+    arguments.addArray (slowRender);
+
+    const auto run = runner->runOnTerminal (arguments);
+    ASSERT_EQ (run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE (run.standardError.contains ("] ")) << run.standardError;
+    EXPECT_TRUE (run.standardError.contains ("%  ")) << run.standardError;
+    EXPECT_TRUE (run.standardError.contains ("x realtime")) << run.standardError;
+    EXPECT_TRUE (run.standardError.endsWith ("\r\033[K")) << "the bar is cleared before the summary";
+    EXPECT_TRUE (run.standardOutput.startsWith ("in peak ")) << run.standardOutput;
+}
+
+TEST_F (StreamingTest, ProgressStaysOffWhenStderrIsAFileOrQuiet)
+{
+    TestAudio::write (file ("in.wav"), TestAudio::noise (2, 48000, 0.5f));
+    auto arguments = juce::StringArray { file ("in.wav").getFullPathName(), file ("out.wav").getFullPathName() };
+    arguments.addArray (slowRender);
+
+    const auto toFile = render (arguments);
+    ASSERT_EQ (toFile.exitCode, 0) << toFile.standardError;
+    EXPECT_TRUE (toFile.standardError.isEmpty()) << toFile.standardError;
+
+    arguments.add ("--quiet");
+    const auto quiet = runner->runOnTerminal (arguments);
+    ASSERT_EQ (quiet.exitCode, 0) << quiet.standardError;
+    EXPECT_TRUE (quiet.standardError.isEmpty()) << quiet.standardError;
+    EXPECT_TRUE (quiet.standardOutput.isEmpty()) << quiet.standardOutput;
+}
+
 struct TailCase
 {
     const char* name;

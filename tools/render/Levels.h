@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+
 // Peak and RMS over every sample of every channel seen so far.
 class LevelMeter
 {

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+
 // A transport that plays from the start of the file at a fixed tempo in 4/4,
 // as a DAW reports it to the plug-in at the top of every block.
 class TempoPlayHead : public juce::AudioPlayHead
