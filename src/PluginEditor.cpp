@@ -3,6 +3,8 @@
 #include "BinaryData.h"
 #include "ValueFormatters.h"
 
+#include <future>
+
 namespace
 {
 constexpr int editorWidth = 880;
@@ -80,9 +82,13 @@ SorvaneEditor::~SorvaneEditor()
 //==============================================================================
 void SorvaneEditor::loadImages()
 {
+    // Decoding the two filmstrips is most of the cost of opening the editor:
+    // they decode side by side while this thread does the panel.
+    auto vuStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
+    auto knobStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
     panelImage = decodeEmbedded (BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize);
-    knobStripImage = decodeEmbedded (BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
-    vuStripImage = decodeEmbedded (BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
+    knobStripImage = knobStrip.get();
+    vuStripImage = vuStrip.get();
     lookAndFeel.setImages (panelImage, knobStripImage);
 
     makerLogoImage = juce::ImageCache::getFromMemory (BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize);
