@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
 
+#include "PluginEditor.h"
+
 #include <cmath>
 
 namespace
@@ -201,7 +203,7 @@ juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
     return parameters.getParameter (ParamIDs::bypass);
 }
 
-juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this); }
 bool SorvaneProcessor::hasEditor() const { return true; }
 
 //==============================================================================

@@ -1,0 +1,120 @@
+// Cost of opening the editor (constructor to first complete paint), of one
+// idle refresh tick, and of decoding the artwork it opens with.
+//
+// SORVANE_PNG_CANDIDATES=<folder> also times decoding every PNG in that
+// folder, to compare encodings of the same pixels.
+
+#include "BinaryData.h"
+#include "PluginEditor.h"
+#include "RepaintCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// Builds the editor the way a host does and paints it completely once.
+double openAndPaintSeconds (SorvaneProcessor& processor)
+{
+    const auto start = Clock::now();
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    juce::Image canvas (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+    {
+        juce::Graphics g (canvas);
+        editor->paintEntireComponent (g, true);
+    }
+    const auto elapsed = std::chrono::duration<double> (Clock::now() - start).count();
+    editor.reset();
+    return elapsed;
+}
+
+void BM_OpenEditor (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        SorvaneProcessor processor;
+        state.SetIterationTime (openAndPaintSeconds (processor));
+    }
+}
+BENCHMARK (BM_OpenEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+
+void BM_ReopenEditor (benchmark::State& state)
+{
+    SorvaneProcessor processor;
+    openAndPaintSeconds (processor);
+    for (auto _ : state)
+        state.SetIterationTime (openAndPaintSeconds (processor));
+}
+BENCHMARK (BM_ReopenEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+
+void BM_IdleTick (benchmark::State& state)
+{
+    SorvaneProcessor processor;
+    SorvaneEditor editor (processor);
+    editor.setVisible (true);
+    for (int i = 0; i < 60; ++i)
+        editor.timerCallback();
+    auto& counter = RepaintCounter::installOn (editor);
+
+    for (auto _ : state)
+        editor.timerCallback();
+
+    state.counters["repaints"] = counter.repaints;
+}
+BENCHMARK (BM_IdleTick)->Unit (benchmark::kMicrosecond);
+
+void decode (benchmark::State& state, const void* data, size_t size)
+{
+    for (auto _ : state)
+    {
+        juce::MemoryInputStream stream (data, size, false);
+        auto image = juce::ImageFileFormat::loadFrom (stream);
+        benchmark::DoNotOptimize (image);
+    }
+    state.counters["MB"] = (double) size / 1.0e6;
+}
+
+void registerDecodeBenchmarks()
+{
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+    {
+        int size = 0;
+        const auto* data = BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
+        benchmark::RegisterBenchmark ((juce::String ("BM_DecodeEmbedded/") + BinaryData::originalFilenames[i]).toRawUTF8(), decode, data, (size_t) size)->Unit (benchmark::kMillisecond);
+    }
+
+    const auto* candidates = std::getenv ("SORVANE_PNG_CANDIDATES");
+    if (candidates == nullptr)
+        return;
+
+    static juce::OwnedArray<juce::MemoryBlock> files;
+    for (const auto& file : juce::File (candidates).findChildFiles (juce::File::findFiles, false, "*.png"))
+    {
+        auto* block = files.add (new juce::MemoryBlock());
+        file.loadFileAsData (*block);
+        benchmark::RegisterBenchmark (("BM_DecodeCandidate/" + file.getFileName()).toRawUTF8(), decode, block->getData(), block->getSize())->Unit (benchmark::kMillisecond);
+    }
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    // Processors create the user preset folder: keep it in a scratch place.
+    juce::TemporaryFile scratchConfigHome;
+    scratchConfigHome.getFile().createDirectory();
+    setenv ("XDG_CONFIG_HOME", scratchConfigHome.getFile().getFullPathName().toRawUTF8(), 1);
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    registerDecodeBenchmarks();
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    scratchConfigHome.getFile().deleteRecursively();
+    return 0;
+}

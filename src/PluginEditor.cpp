@@ -1,0 +1,260 @@
+#include "PluginEditor.h"
+
+#include "BinaryData.h"
+#include "ValueFormatters.h"
+
+#include <future>
+
+namespace
+{
+constexpr int editorWidth = 880;
+constexpr int editorHeight = 660;
+constexpr int refreshRateHz = 30;
+const juce::Colour noSidechainRed { 0xffcc2222 };
+
+// A 290 degree sweep from lower left to lower right, clockwise from twelve o'clock.
+const float rotaryStartAngle = juce::degreesToRadians (215.0f);
+const float rotaryEndAngle = juce::degreesToRadians (505.0f);
+
+juce::Image decodeEmbedded (const char* data, int size)
+{
+    if (data == nullptr)
+        return {};
+
+    juce::MemoryInputStream stream (data, (size_t) size, false);
+    return juce::ImageFileFormat::loadFrom (stream);
+}
+} // namespace
+
+SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
+    : juce::AudioProcessorEditor (processorToEdit),
+      processorRef (processorToEdit)
+{
+    setLookAndFeel (&lookAndFeel);
+    loadImages();
+
+    syncParam = processorRef.parameters.getRawParameterValue (ParamIDs::sync);
+    duckSourceParam = processorRef.parameters.getRawParameterValue (ParamIDs::duckSource);
+
+    setUpMeters();
+    setUpPresetBar();
+    setUpPresetNameEditor();
+    setUpLogoButton();
+    setUpSyncAndMode();
+    setUpDuckSourceControls();
+    setUpKnobs();
+    // Children copy some colours when created, before they join the editor
+    // and its look and feel: let them take the plug-in's colours now.
+    sendLookAndFeelChange();
+    installValueFormatters();
+    refreshPresetList();
+
+    setSize (editorWidth, editorHeight);
+    updateSyncDependentUI();
+    updateDuckUI();
+    startTimerHz (refreshRateHz);
+}
+
+SorvaneEditor::~SorvaneEditor()
+{
+    setAlpha (0.0f);
+
+    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating())
+        if (messageManager->isThisTheMessageThread())
+            stopTimer();
+
+    // Bindings go before the controls they bind, the images before the look
+    // and feel that draws with them.
+    duckSourceAttachment.reset();
+    modeAttachment.reset();
+    syncAttachment.reset();
+    bypassAttachment.reset();
+
+    lookAndFeel.setImages ({}, {});
+    panelImage = {};
+    knobStripImage = {};
+    vuStripImage = {};
+    backgroundCache = {};
+
+    setLookAndFeel (nullptr);
+}
+
+//==============================================================================
+void SorvaneEditor::loadImages()
+{
+    // Decoding the two filmstrips is most of the cost of opening the editor:
+    // they decode side by side while this thread does the panel.
+    auto vuStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
+    auto knobStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
+    panelImage = decodeEmbedded (BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize);
+    knobStripImage = knobStrip.get();
+    vuStripImage = vuStrip.get();
+    lookAndFeel.setImages (panelImage, knobStripImage);
+
+    makerLogoImage = juce::ImageCache::getFromMemory (BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize);
+    badgeLogoImage = juce::ImageCache::getFromMemory (BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize);
+}
+
+void SorvaneEditor::setUpMeters()
+{
+    inputMeter.setFilmstrip (vuStripImage);
+    inputMeter.setCaption ("IN");
+    outputMeter.setFilmstrip (vuStripImage);
+    outputMeter.setCaption ("OUT");
+
+    addAndMakeVisible (inputMeter);
+    addAndMakeVisible (outputMeter);
+    addAndMakeVisible (duckMeter);
+}
+
+void SorvaneEditor::setUpPresetBar()
+{
+    presetBox.setTextWhenNothingSelected ("Custom");
+
+    for (auto* component : std::initializer_list<juce::Component*> { &presetBox, &prevPresetButton, &nextPresetButton, &saveButton, &deleteButton, &resetButton })
+        addAndMakeVisible (component);
+}
+
+void SorvaneEditor::setUpPresetNameEditor()
+{
+    presetNameEditor.setFont (Kst::makeFont (14.0f, true, 0.0f));
+    presetNameEditor.setJustification (juce::Justification::centredLeft);
+    presetNameEditor.setSelectAllWhenFocused (true);
+    presetNameEditor.setTextToShowWhenEmpty ("Preset name...", Kst::Col::metalDark.withAlpha (0.6f));
+    presetNameEditor.setInputRestrictions (40);
+
+    // Added after the preset box, so it covers the box when shown.
+    addChildComponent (presetNameEditor);
+}
+
+void SorvaneEditor::setUpLogoButton()
+{
+    logoButton.setLogoImage (badgeLogoImage);
+    addAndMakeVisible (logoButton);
+    bypassAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, ParamIDs::bypass, logoButton);
+}
+
+void SorvaneEditor::setUpSyncAndMode()
+{
+    syncButton.setClickingTogglesState (true);
+    addAndMakeVisible (syncButton);
+    syncAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, ParamIDs::sync, syncButton);
+
+    addAndMakeVisible (modeBox);
+    modeBox.addItemList (ParamChoices::modes(), 1);
+    modeAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, ParamIDs::mode, modeBox);
+}
+
+void SorvaneEditor::setUpDuckSourceControls()
+{
+    duckSourceLabel.setText ("DUCK SOURCE", juce::dontSendNotification);
+    duckSourceLabel.setJustificationType (juce::Justification::centred);
+    duckSourceLabel.setColour (juce::Label::textColourId, Kst::Col::metalDark);
+    addAndMakeVisible (duckSourceLabel);
+
+    duckStatusLabel.setJustificationType (juce::Justification::centred);
+    duckStatusLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (duckStatusLabel);
+
+    addAndMakeVisible (duckSourceBox);
+    duckSourceBox.addItemList (ParamChoices::duckSources(), 1);
+    duckSourceAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, ParamIDs::duckSource, duckSourceBox);
+}
+
+void SorvaneEditor::setUpKnobs()
+{
+    setupKnob (timeKnob, "TIME", ParamIDs::timeMs);
+    setupKnob (divisionKnob, "DIVISION", ParamIDs::division);
+    setupKnob (feedbackKnob, "FEEDBACK", ParamIDs::feedback);
+    setupKnob (mixKnob, "MIX", ParamIDs::mix);
+    setupKnob (outputKnob, "OUTPUT", ParamIDs::outputDb);
+    setupKnob (toneKnob, "TONE", ParamIDs::tone);
+    setupKnob (lowCutKnob, "LOW CUT", ParamIDs::hpf);
+    setupKnob (saturationKnob, "SATURATION", ParamIDs::saturation);
+    setupKnob (modDepthKnob, "MOD DEPTH", ParamIDs::modDepth);
+    setupKnob (modRateKnob, "MOD RATE", ParamIDs::modRate);
+    setupKnob (duckAmountKnob, "AMOUNT", ParamIDs::ducking);
+    setupKnob (duckAttackKnob, "ATTACK", ParamIDs::duckAttack);
+    setupKnob (duckReleaseKnob, "RELEASE", ParamIDs::duckRelease);
+    setupKnob (duckSensKnob, "SENS", ParamIDs::duckSens);
+}
+
+void SorvaneEditor::setupKnob (Knob& knob, const juce::String& title, const juce::String& parameterID)
+{
+    auto& slider = knob.slider;
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 80, 16);
+    slider.setRotaryParameters (rotaryStartAngle, rotaryEndAngle, true);
+    addAndMakeVisible (slider);
+
+    knob.label.setText (title, juce::dontSendNotification);
+    knob.label.setJustificationType (juce::Justification::centred);
+    knob.label.setColour (juce::Label::textColourId, Kst::Col::metalDark);
+    addAndMakeVisible (knob.label);
+
+    knob.attachment.reset();
+    knob.attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processorRef.parameters, parameterID, slider);
+
+    if (auto* parameter = processorRef.parameters.getParameter (parameterID))
+        slider.setDoubleClickReturnValue (true, parameter->convertFrom0to1 (parameter->getDefaultValue()), juce::ModifierKeys::altModifier);
+}
+
+void SorvaneEditor::installValueFormatters()
+{
+    timeKnob.slider.textFromValueFunction = [this] (double value)
+    { return ValueText::time (value, isSyncOn(), processorRef.currentDelayMs.load()); };
+    divisionKnob.slider.textFromValueFunction = ValueText::division;
+    feedbackKnob.slider.textFromValueFunction = ValueText::percent;
+    mixKnob.slider.textFromValueFunction = ValueText::percent;
+    outputKnob.slider.textFromValueFunction = ValueText::signedDecibels;
+    toneKnob.slider.textFromValueFunction = ValueText::tone;
+    lowCutKnob.slider.textFromValueFunction = ValueText::lowCut;
+    saturationKnob.slider.textFromValueFunction = ValueText::amountPercent;
+    modDepthKnob.slider.textFromValueFunction = ValueText::modDepth;
+    modRateKnob.slider.textFromValueFunction = ValueText::modRate;
+    duckAmountKnob.slider.textFromValueFunction = ValueText::amountPercent;
+    duckAttackKnob.slider.textFromValueFunction = ValueText::attack;
+    duckReleaseKnob.slider.textFromValueFunction = ValueText::release;
+    duckSensKnob.slider.textFromValueFunction = ValueText::signedDecibels;
+
+    for (auto* knob : { &timeKnob, &divisionKnob, &feedbackKnob, &mixKnob, &outputKnob, &toneKnob, &lowCutKnob, &saturationKnob, &modDepthKnob, &modRateKnob, &duckAmountKnob, &duckAttackKnob, &duckReleaseKnob, &duckSensKnob })
+        knob->slider.updateText();
+}
+
+//==============================================================================
+bool SorvaneEditor::isSyncOn() const { return syncParam != nullptr && syncParam->load() >= 0.5f; }
+
+int SorvaneEditor::duckSourceIndex() const { return duckSourceParam != nullptr ? (int) duckSourceParam->load() : 0; }
+
+void SorvaneEditor::updateSyncDependentUI()
+{
+    // Synced, the time comes from the tempo: TIME only shows it, DIVISION sets it.
+    const auto syncOn = isSyncOn();
+    const auto timeAlpha = syncOn ? 0.5f : 1.0f;
+    const auto divisionAlpha = syncOn ? 1.0f : 0.4f;
+
+    timeKnob.slider.setAlpha (timeAlpha);
+    timeKnob.label.setAlpha (timeAlpha);
+    divisionKnob.slider.setAlpha (divisionAlpha);
+    divisionKnob.label.setAlpha (divisionAlpha);
+    timeKnob.slider.setEnabled (! syncOn);
+    divisionKnob.slider.setEnabled (syncOn);
+
+    timeKnob.slider.updateText();
+    divisionKnob.slider.updateText();
+}
+
+void SorvaneEditor::updateDuckUI()
+{
+    constexpr int externalSidechain = 1;
+
+    if (duckSourceIndex() != externalSidechain)
+    {
+        duckStatusLabel.setText ({}, juce::dontSendNotification);
+        return;
+    }
+
+    const auto connected = processorRef.sidechainActive.load();
+    duckStatusLabel.setText (connected ? "SC READY" : "NO SC INPUT", juce::dontSendNotification);
+    duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : noSidechainRed);
+}

@@ -1,0 +1,107 @@
+#include "EditorFixture.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr float snapshotScale = 2.0f;
+
+juce::File testOutputFolder()
+{
+    const auto* folder = std::getenv ("SORVANE_TEST_OUTPUT");
+    const auto dir = folder != nullptr ? juce::File (folder) : juce::File::getSpecialLocation (juce::File::tempDirectory);
+    dir.createDirectory();
+    return dir;
+}
+
+void writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
+    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+}
+} // namespace
+
+// The whole editor rendered as the host would show it, at 2x.
+class EditorPixels : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        snapshot = editor.createComponentSnapshot (editor.getLocalBounds(), true, snapshotScale);
+        writePng (snapshot, testOutputFolder().getChildFile ("editor.png"));
+    }
+
+    // Editor coordinates, read from the 2x snapshot.
+    juce::Colour at (float x, float y) const
+    {
+        return snapshot.getPixelAt (juce::roundToInt (x * snapshotScale), juce::roundToInt (y * snapshotScale));
+    }
+
+    float brightestIn (juce::Rectangle<int> area) const
+    {
+        float best = 0.0f;
+        const auto scaled = area * (int) snapshotScale;
+        for (int y = scaled.getY(); y < scaled.getBottom(); ++y)
+            for (int x = scaled.getX(); x < scaled.getRight(); ++x)
+                best = juce::jmax (best, snapshot.getPixelAt (x, y).getPerceivedBrightness());
+        return best;
+    }
+
+    juce::Image snapshot;
+};
+
+TEST_F (EditorPixels, SnapshotCoversTheWholeEditorAtTwiceItsSize)
+{
+    EXPECT_EQ (snapshot.getWidth(), 1760);
+    EXPECT_EQ (snapshot.getHeight(), 1320);
+    EXPECT_EQ (probe.backgroundCache.getWidth(), 1760);
+    EXPECT_EQ (probe.backgroundCache.getHeight(), 1320);
+}
+
+TEST_F (EditorPixels, HeaderLineIsGoldAndBrightestAtTheCentre)
+{
+    const auto centre = at (440.0f, 48.5f);
+    const auto quarter = at (230.0f, 48.5f);
+    const auto nearEnd = at (40.0f, 48.5f);
+
+    EXPECT_GT (centre.getRed(), centre.getBlue() + 100) << centre.toDisplayString (true);
+    EXPECT_GT (centre.getPerceivedBrightness(), quarter.getPerceivedBrightness());
+    EXPECT_GT (quarter.getPerceivedBrightness(), nearEnd.getPerceivedBrightness());
+}
+
+TEST_F (EditorPixels, SectionPanelsAreDarkerThanTheBackgroundBesideThem)
+{
+    // Just inside each section's right edge against the gap before the meter column.
+    for (const auto y : { 200.0f, 380.0f, 540.0f })
+        EXPECT_LT (at (672.0f, y).getPerceivedBrightness(), at (688.0f, y).getPerceivedBrightness()) << "y " << y;
+}
+
+TEST_F (EditorPixels, TitleAndSectionTitlesAreDrawn)
+{
+    const auto background = brightestIn ({ 300, 8, 200, 24 });
+    EXPECT_GT (brightestIn ({ 740, 12, 116, 22 }), background + 0.4f) << "SORVANE";
+    EXPECT_GT (brightestIn ({ 40, 106, 80, 14 }), background + 0.3f) << "section title";
+    EXPECT_GT (brightestIn ({ 28, 630, 150, 20 }), background + 0.3f) << "footer line";
+}
+
+TEST_F (EditorPixels, ArtworkShowsInKnobsAndMeters)
+{
+    // The cream VU face and the DIVISION knob's white pointer outshine the metal.
+    EXPECT_GT (brightestIn ({ 740, 130, 70, 50 }), 0.7f) << "VU face";
+    EXPECT_GT (brightestIn ({ 322, 160, 60, 60 }), 0.6f) << "knob";
+}
+
+TEST_F (EditorPixels, WithoutATextureTheBackgroundIsThePlainGradient)
+{
+    probe.panelImage = {};
+    editor.resized();
+    const auto& cache = probe.backgroundCache;
+
+    EXPECT_EQ (cache.getPixelAt (0, 0), Kst::Col::bg);
+    EXPECT_NEAR (cache.getPixelAt (880, 1319).getRed(), Kst::Col::panel.getRed(), 1);
+    // No vignette and no frame lines: every row is one colour.
+    for (const auto y : { 3, 10, 660, 1316 })
+        EXPECT_EQ (cache.getPixelAt (2, y), cache.getPixelAt (880, y)) << "row " << y;
+}

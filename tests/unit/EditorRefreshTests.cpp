@@ -1,0 +1,184 @@
+#include "EditorFixture.h"
+#include "MeterBallistics.h"
+
+#include <cmath>
+
+class EditorRefresh : public EditorFixture
+{
+protected:
+    RepaintCounter& inputRepaints = RepaintCounter::installOn (probe.inputMeter);
+    RepaintCounter& duckRepaints = RepaintCounter::installOn (probe.duckMeter);
+};
+
+TEST_F (EditorRefresh, SilenceDecaysTheLevelAndStopsRepaintingAtFrameZero)
+{
+    processor.inputPeak = 1.0f;
+    tick();
+    ASSERT_GT (probe.inputMeter.frameIndex, 0);
+
+    int ticks = 0;
+    while (probe.inputMeter.frameIndex > 0 && ticks < 200)
+    {
+        const auto before = probe.inputMeter.level;
+        tick();
+        ++ticks;
+        EXPECT_FLOAT_EQ (probe.inputMeter.level, before * 0.91f);
+    }
+    ASSERT_EQ (probe.inputMeter.frameIndex, 0);
+    // Frame 0 is the needle at -40 dB: half a frame above it still rounds down.
+    EXPECT_LT (20.0f * std::log10 (probe.inputMeter.level), -40.0f + 0.5f * 40.0f / 127.0f);
+
+    inputRepaints.repaints = 0;
+    tick (30);
+    EXPECT_EQ (inputRepaints.repaints, 0);
+    EXPECT_GT (probe.inputMeter.level, 0.0f);
+}
+
+TEST_F (EditorRefresh, RepaintsAMeterOnlyWhenItsFrameChanges)
+{
+    processor.inputPeak = 1.0f;
+    tick();
+    EXPECT_EQ (inputRepaints.repaints, 1);
+
+    // A steady peak settles the needle: once the frame holds, nothing repaints.
+    for (int i = 0; i < 100; ++i)
+    {
+        processor.inputPeak = 1.0f;
+        tick();
+    }
+    inputRepaints.repaints = 0;
+    processor.inputPeak = 1.0f;
+    tick();
+    EXPECT_EQ (inputRepaints.repaints, 0);
+}
+
+TEST_F (EditorRefresh, SteadyFullScalePeakSettlesAtFrame117)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        processor.inputPeak = 1.0f;
+        processor.outputPeak = 1.0f;
+        tick();
+    }
+
+    EXPECT_NEAR (probe.inputMeter.level, 0.707f, 1.0e-4f);
+    EXPECT_EQ (probe.inputMeter.frameIndex, 117);
+    EXPECT_EQ (probe.outputMeter.frameIndex, 117);
+}
+
+TEST_F (EditorRefresh, MinusTwentyDecibelsShowsFrame64)
+{
+    EXPECT_EQ (MeterBallistics::vuFrame (0.1f), 64);
+
+    probe.outputMeter.level = 0.1f / 0.91f;
+    tick();
+    ASSERT_EQ (probe.outputMeter.level, 0.1f);
+    EXPECT_EQ (probe.outputMeter.frameIndex, 64);
+}
+
+TEST_F (EditorRefresh, VuFramesSpanMinusFortyToZeroDecibels)
+{
+    struct Case
+    {
+        float level;
+        int frame;
+    };
+    const Case cases[] = { { 0.0f, 0 }, { -1.0f, 0 }, { 0.001f, 0 }, { 0.01f, 0 }, { 1.0f, 127 }, { 4.0f, 127 }, { 0.707f, 117 } };
+    for (const auto& c : cases)
+        EXPECT_EQ (MeterBallistics::vuFrame (c.level), c.frame) << c.level;
+}
+
+TEST_F (EditorRefresh, OneFullDuckHoldsAndFallsBy088PerTick)
+{
+    processor.duckPeak = 1.0f;
+    tick();
+    EXPECT_EQ (probe.duckMeter.litSegments, 14);
+    EXPECT_EQ (duckRepaints.repaints, 1);
+
+    tick();
+    EXPECT_EQ (probe.duckMeter.litSegments, 12);
+    tick();
+    EXPECT_EQ (probe.duckMeter.litSegments, 11);
+    EXPECT_EQ (duckRepaints.repaints, 3);
+    EXPECT_EQ (processor.duckPeak.load(), 0.0f);
+}
+
+TEST_F (EditorRefresh, DuckDepthOutsideZeroToOneIsClamped)
+{
+    processor.duckPeak = 3.0f;
+    tick();
+    EXPECT_FLOAT_EQ (probe.duckMeter.heldDepth, 1.0f);
+
+    probe.duckMeter.heldDepth = 0.0f;
+    processor.duckPeak = -2.0f;
+    tick();
+    EXPECT_FLOAT_EQ (probe.duckMeter.heldDepth, 0.0f);
+}
+
+TEST_F (EditorRefresh, TickTakesThePeaksAndResetsThem)
+{
+    processor.inputPeak = 0.5f;
+    processor.outputPeak = 0.25f;
+    tick();
+
+    EXPECT_EQ (processor.inputPeak.load(), 0.0f);
+    EXPECT_EQ (processor.outputPeak.load(), 0.0f);
+    EXPECT_GT (probe.inputMeter.level, probe.outputMeter.level);
+}
+
+TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
+{
+    setParameter (ParamIDs::sync, 1.0f);
+    processor.currentDelayMs = 500.0f;
+    tick();
+    ASSERT_EQ (shownText (probe.timeKnob.slider), "500 ms");
+
+    processor.currentDelayMs = 500.5f;
+    tick();
+    EXPECT_EQ (shownText (probe.timeKnob.slider), "500 ms");
+
+    processor.currentDelayMs = 500.75f;
+    tick();
+    EXPECT_EQ (shownText (probe.timeKnob.slider), "500.75 ms");
+}
+
+TEST_F (EditorRefresh, FirstTickRunsBothRulesWhateverTheState)
+{
+    // Change the inputs behind the editor's back, without notifying it.
+    processor.parameters.getRawParameterValue (ParamIDs::sync)->store (0.0f);
+    processor.parameters.getRawParameterValue (ParamIDs::duckSource)->store (1.0f);
+
+    tick();
+
+    EXPECT_TRUE (probe.timeKnob.slider.isEnabled());
+    EXPECT_NEAR (probe.divisionKnob.slider.getAlpha(), 0.4f, 1.0f / 255.0f);
+    EXPECT_EQ (probe.duckStatusLabel.getText(), "NO SC INPUT");
+}
+
+TEST_F (EditorRefresh, DeleteConfirmationRunsOutOnTheTimer)
+{
+    probe.deleteArmed = true;
+    probe.deleteCountdown = 3;
+    probe.deleteButton.setButtonText ("SURE?");
+    probe.deleteButton.setEnabled (false);
+
+    tick (2);
+    EXPECT_TRUE (probe.deleteArmed);
+    EXPECT_EQ (probe.deleteButton.getButtonText(), "SURE?");
+
+    tick();
+    EXPECT_FALSE (probe.deleteArmed);
+    EXPECT_EQ (probe.deleteCountdown, 0);
+    EXPECT_TRUE (probe.deleteButton.isEnabled());
+    EXPECT_EQ (probe.deleteButton.getButtonText(), "DELETE");
+}
+
+TEST_F (EditorRefresh, IdleTicksRepaintNothing)
+{
+    editor.setVisible (true);
+    tick();
+    auto& editorRepaints = RepaintCounter::installOn (editor);
+
+    tick (60);
+    EXPECT_EQ (editorRepaints.repaints, 0);
+}

@@ -1,0 +1,99 @@
+#include "EditorFixture.h"
+#include "ValueFormatters.h"
+
+#include <functional>
+
+TEST (EditorValueText, NumberFormsSuffixesAndSigns)
+{
+    struct Case
+    {
+        std::function<juce::String (double)> format;
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { ValueText::percent, 35.0, "35.0 %" },
+        { ValueText::percent, 0.0, "0.0 %" },
+        { ValueText::tone, 999.0, "999.0 Hz" },
+        { ValueText::tone, 1000.0, "1.0 kHz" },
+        { ValueText::tone, 12500.0, "12.5 kHz" },
+        { ValueText::lowCut, 120.0, "120 Hz" },
+        { ValueText::signedDecibels, 3.0, "+3.0 dB" },
+        { ValueText::signedDecibels, 0.1, "+0.1 dB" },
+        { ValueText::signedDecibels, 0.05, "0.1 dB" },
+        { ValueText::signedDecibels, 0.0, "0.0 dB" },
+        { ValueText::signedDecibels, -6.0, "-6.0 dB" },
+        { ValueText::attack, 5.0, "5.0 ms" },
+        { ValueText::attack, 10.0, "10 ms" },
+        { ValueText::attack, 12.5, "12.5 ms" },
+        { ValueText::release, 120.0, "120 ms" },
+        { ValueText::amountPercent, 0.25, "25 %" },
+        { ValueText::amountPercent, (double) 0.333f, "33.3 %" },
+        { ValueText::amountPercent, 1.0, "100 %" },
+        { ValueText::modDepth, 2.5, "2.50 ms" },
+        { ValueText::modRate, (double) 0.13f, "0.13 Hz" },
+        { ValueText::division, 2.0, "1/4D" },
+        { ValueText::division, 7.0, "1/16D" },
+        { ValueText::division, 4.9, "1/8D" },
+        { ValueText::division, -3.0, "1/2" },
+        { ValueText::division, 12.0, "1/16D" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (c.format (c.value), c.expected) << "value " << c.value;
+}
+
+TEST (EditorValueText, TimeShowsThePublishedDelayWhileSynced)
+{
+    EXPECT_EQ (ValueText::time (350.0, true, 468.75), "468.75 ms");
+    EXPECT_EQ (ValueText::time (350.0, false, 468.75), "350.0 ms");
+    EXPECT_EQ (ValueText::time (350.0, true, 1.0 / 3.0 * 1000.0), "333.333 ms");
+}
+
+class EditorKnobText : public EditorFixture
+{
+};
+
+// Each knob shows its own parameter in its own words.
+TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
+{
+    setParameter (ParamIDs::sync, 0.0f);
+    struct Case
+    {
+        SorvaneEditor::Knob& knob;
+        const char* parameterID;
+        float value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { probe.timeKnob, ParamIDs::timeMs, 350.0f, "350.0 ms" },
+        { probe.divisionKnob, ParamIDs::division, 5.0f, "1/8T" },
+        { probe.feedbackKnob, ParamIDs::feedback, 35.0f, "35.0 %" },
+        { probe.mixKnob, ParamIDs::mix, 21.0f, "21.0 %" },
+        { probe.outputKnob, ParamIDs::outputDb, -6.0f, "-6.0 dB" },
+        { probe.toneKnob, ParamIDs::tone, 12500.0f, "12.5 kHz" },
+        { probe.lowCutKnob, ParamIDs::hpf, 120.0f, "120 Hz" },
+        { probe.saturationKnob, ParamIDs::saturation, 0.333f, "33.3 %" },
+        { probe.modDepthKnob, ParamIDs::modDepth, 2.5f, "2.50 ms" },
+        { probe.modRateKnob, ParamIDs::modRate, 0.13f, "0.13 Hz" },
+        { probe.duckAmountKnob, ParamIDs::ducking, 1.0f, "100 %" },
+        { probe.duckAttackKnob, ParamIDs::duckAttack, 12.5f, "12.5 ms" },
+        { probe.duckReleaseKnob, ParamIDs::duckRelease, 120.0f, "120 ms" },
+        { probe.duckSensKnob, ParamIDs::duckSens, 3.0f, "+3.0 dB" },
+    };
+
+    for (const auto& c : cases)
+    {
+        setParameter (c.parameterID, c.value);
+        EXPECT_EQ (shownText (c.knob.slider), c.expected) << c.parameterID;
+    }
+}
+
+TEST_F (EditorKnobText, SyncedTimeShowsTheEngineDelayWhateverTheKnob)
+{
+    processor.currentDelayMs = 468.75f;
+    setParameter (ParamIDs::timeMs, 350.0f);
+    tick();
+
+    EXPECT_EQ (shownText (probe.timeKnob.slider), "468.75 ms");
+}
