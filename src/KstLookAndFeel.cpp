@@ -55,7 +55,7 @@ void paintPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSiz
     g.setGradientFill ({ Col::metalLight.withAlpha (0.35f), x, y, Col::metalDark.withAlpha (0.1f), x + w, y + h, false });
     g.drawRoundedRectangle (nonNegativeRect (x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f), cornerSize, 1.0f);
 
-    const auto edgeWidth = juce::jmax (0.0f, w - 2.0f * cornerSize);
+    const auto edgeWidth = w - 2.0f * cornerSize;
     g.setColour (juce::Colours::black.withAlpha (0.85f));
     g.fillRect (juce::Rectangle<float> (x + cornerSize, y, edgeWidth, 2.0f));
     g.setColour (Col::metalLight.withAlpha (0.1f));

@@ -6,15 +6,6 @@ namespace
 {
 const juce::Identifier stateType { "PARAMS" };
 const char* const initPresetName = "Init (Dotted 1/8)";
-
-int findFactoryRow (const juce::String& name)
-{
-    const auto& table = PresetManager::factory();
-    for (size_t i = 0; i < table.size(); ++i)
-        if (name == table[i].name)
-            return (int) i;
-    return -1;
-}
 } // namespace
 
 juce::AudioProcessor::BusesProperties SorvaneProcessor::makeBuses()
@@ -36,7 +27,7 @@ SorvaneProcessor::SorvaneProcessor()
     presetManager.onPresetChanged = [this] (const juce::String&, bool)
     { onPresetNameChanged(); };
 
-    const auto initRow = findFactoryRow (initPresetName);
+    const auto initRow = PresetManager::findFactoryIndex (initPresetName);
     if (initRow >= 0)
     {
         presetManager.loadFactory (initRow);
@@ -100,7 +91,7 @@ void SorvaneProcessor::changeProgramName (int, const juce::String&) {}
 
 void SorvaneProcessor::onPresetNameChanged()
 {
-    const auto row = findFactoryRow (presetManager.getCurrentName());
+    const auto row = PresetManager::findFactoryIndex (presetManager.getCurrentName());
     if (row >= 0)
         currentProgram = row;
 }

@@ -1,6 +1,7 @@
 #include "PresetManager.h"
 
 #include "Parameters.h"
+#include "UserPresetFiles.h"
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
     : parameters (parameterTree),
@@ -14,6 +15,15 @@ const std::vector<FactoryPreset>& PresetManager::factory()
 {
     static const std::vector<FactoryPreset> table = makeFactoryPresets();
     return table;
+}
+
+int PresetManager::findFactoryIndex (const juce::String& name)
+{
+    const auto& table = factory();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (name == table[i].name)
+            return (int) i;
+    return -1;
 }
 
 juce::File PresetManager::defaultPresetFolder()
@@ -90,4 +100,97 @@ juce::String PresetManager::getCurrentName() const
 bool PresetManager::isCurrentUserPreset() const
 {
     return parameters.state.getProperty (PresetProperties::isUserPreset, false);
+}
+
+//==============================================================================
+juce::StringArray PresetManager::getUserPresetNames() const
+{
+    return UserPresetFiles::listNames (presetFolder);
+}
+
+bool PresetManager::userPresetExists (const juce::String& displayName) const
+{
+    return userPresetFile (displayName).existsAsFile();
+}
+
+juce::File PresetManager::userPresetFile (const juce::String& displayName) const
+{
+    return UserPresetFiles::fileFor (presetFolder, displayName);
+}
+
+juce::String PresetManager::userPresetNameFor (const juce::String& typedText)
+{
+    auto name = UserPresetFiles::legalFileName (typedText.trim());
+
+    // Factory presets cannot be overwritten; a user copy gets its own name.
+    if (findFactoryIndex (name) >= 0)
+        name << " (User)";
+
+    if (findFactoryIndex (name) >= 0)
+        return {};
+
+    return name;
+}
+
+std::unique_ptr<juce::XmlElement> PresetManager::createUserPresetDocument() const
+{
+    auto state = parameters.copyState();
+    state.removeProperty (PresetProperties::presetName, nullptr);
+    state.removeProperty (PresetProperties::isUserPreset, nullptr);
+    return state.createXml();
+}
+
+bool PresetManager::saveUserPreset (const juce::String& typedText)
+{
+    const auto name = userPresetNameFor (typedText);
+    if (name.isEmpty())
+        return false;
+
+    const auto document = createUserPresetDocument();
+    if (document == nullptr || ! UserPresetFiles::writeDocument (*document, userPresetFile (name)))
+        return false;
+
+    setCurrentName (name, true);
+    return true;
+}
+
+void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
+{
+    // Written into the loaded tree rather than set back afterwards, so bypass
+    // never flips for a moment: neither the audio thread nor the host's
+    // automation sees a change.
+    const juce::Identifier paramType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
+
+    auto bypassChild = loadedState.getChildWithProperty (idProperty, ParamIDs::bypass);
+    if (! bypassChild.isValid())
+    {
+        bypassChild = juce::ValueTree (paramType, { { idProperty, ParamIDs::bypass } });
+        loadedState.appendChild (bypassChild, nullptr);
+    }
+
+    const auto bypassOn = parameters.getRawParameterValue (ParamIDs::bypass)->load() >= 0.5f;
+    bypassChild.setProperty (valueProperty, bypassOn ? 1.0f : 0.0f, nullptr);
+}
+
+bool PresetManager::loadUserPreset (const juce::String& displayName)
+{
+    auto loadedState = UserPresetFiles::readPreset (userPresetFile (displayName), parameters.state.getType());
+    if (! loadedState.isValid())
+        return false;
+
+    keepCurrentBypass (loadedState);
+    parameters.replaceState (loadedState);
+    setCurrentName (displayName, true);
+    return true;
+}
+
+bool PresetManager::deleteCurrentUserPreset()
+{
+    const auto file = userPresetFile (getCurrentName());
+    if (! file.existsAsFile())
+        return false;
+
+    const auto deleted = file.deleteFile();
+    setCurrentName (PresetProperties::customName, false);
+    return deleted;
 }

@@ -16,6 +16,8 @@ public:
 
     // The shared factory table; the row index is the host program index.
     static const std::vector<FactoryPreset>& factory();
+    // The first row called exactly name, or -1.
+    static int findFactoryIndex (const juce::String& name);
 
     // Writes every preset value as its own host-notified gesture. Names nothing.
     void applyPreset (bool sync, int division, float timeMs, int mode, float feedback, float tone, float hpf, float modDepth, float modRate, float saturation, float ducking, float mix, float outputDb, int duckSource, float duckAttack, float duckRelease, float duckSens);
@@ -27,6 +29,21 @@ public:
     juce::String getCurrentName() const;
     bool isCurrentUserPreset() const;
 
+    // User presets, by display name. Every instance shares the one folder.
+    juce::StringArray getUserPresetNames() const;
+    bool userPresetExists (const juce::String& displayName) const;
+    // Saves the current settings under the name the user typed (trimmed, made
+    // a legal file name, " (User)" added to a factory name), replacing a
+    // preset of that name, and makes it current. False when the name is
+    // refused or the write failed; the old file is then left as it was.
+    bool saveUserPreset (const juce::String& typedText);
+    // Loads every setting except bypass and makes the preset current. False,
+    // with nothing changed, when the file is missing or not a preset.
+    bool loadUserPreset (const juce::String& displayName);
+    // Deletes the current preset's file, if it has one; the settings are then
+    // called "Custom" even when the deletion failed. True when a file was deleted.
+    bool deleteCurrentUserPreset();
+
     const juce::File& getPresetFolder() const { return presetFolder; }
 
     // $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets.
@@ -36,6 +53,10 @@ public:
 
 private:
     void setParameter (const char* parameterID, float realValue);
+    static juce::String userPresetNameFor (const juce::String& typedText);
+    juce::File userPresetFile (const juce::String& displayName) const;
+    std::unique_ptr<juce::XmlElement> createUserPresetDocument() const;
+    void keepCurrentBypass (juce::ValueTree& loadedState) const;
 
     juce::AudioProcessorValueTreeState& parameters;
     juce::File presetFolder;
@@ -48,4 +69,5 @@ namespace PresetProperties
 inline const juce::Identifier presetName { "presetName" };
 inline const juce::Identifier isUserPreset { "isUserPreset" };
 inline constexpr const char* defaultName = "Init";
+inline constexpr const char* customName = "Custom";
 } // namespace PresetProperties

@@ -1,0 +1,24 @@
+# The five images in resources/, compiled into the plug-in as the BinaryData
+# namespace. scripts/make-artwork renders them; the build only embeds them.
+
+set(sorvane_artwork
+    "${PROJECT_SOURCE_DIR}/resources/logo_kst.png"
+    "${PROJECT_SOURCE_DIR}/resources/logo_kestrune.png"
+    "${PROJECT_SOURCE_DIR}/resources/panel_metal.png"
+    "${PROJECT_SOURCE_DIR}/resources/knob_strip.png"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter.png")
+
+juce_add_binary_data(SorvaneBinaryData
+    NAMESPACE BinaryData
+    HEADER_NAME BinaryData.h
+    SOURCES ${sorvane_artwork})
+
+# The shared code ends up in the VST3 and LV2 modules, so the data must be
+# position independent too.
+set_target_properties(SorvaneBinaryData PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# JUCE's generator step only depends on its list of file names: reconfigure
+# when an image changes, which rewrites that list and so regenerates the data.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sorvane_artwork})
+
+target_link_libraries(Sorvane PUBLIC SorvaneBinaryData)

@@ -1,0 +1,62 @@
+#include "UserPresetFiles.h"
+
+#include "SafeFileWriter.h"
+
+namespace UserPresetFiles
+{
+juce::String legalFileName (const juce::String& name)
+{
+    constexpr int maxLength = 128;
+    constexpr int keptExtensionZone = 12;
+
+    const auto legal = name.removeCharacters ("\"#@,;:<>*^|?\\/");
+    const auto length = legal.length();
+    if (length <= maxLength)
+        return legal;
+
+    const auto lastDot = legal.lastIndexOfChar ('.');
+    if (lastDot >= length - keptExtensionZone)
+        return legal.substring (0, maxLength - (length - lastDot)) + legal.substring (lastDot);
+
+    return legal.substring (0, maxLength);
+}
+
+juce::File fileFor (const juce::File& folder, const juce::String& presetName)
+{
+    return folder.getChildFile (legalFileName (presetName) + extension);
+}
+
+juce::StringArray listNames (const juce::File& folder)
+{
+    juce::StringArray names;
+    if (! folder.isDirectory())
+        return names;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + extension))
+        names.add (file.getFileNameWithoutExtension());
+
+    names.sortNatural();
+    return names;
+}
+
+bool writeDocument (const juce::XmlElement& document, const juce::File& file)
+{
+    return writeFileSafely (file, [&document] (juce::OutputStream& out)
+                            {
+                                document.writeTo (out);
+                                return true; });
+}
+
+juce::ValueTree readPreset (const juce::File& file, const juce::Identifier& stateType)
+{
+    if (! file.existsAsFile())
+        return {};
+
+    const auto xml = juce::parseXML (file);
+    if (xml == nullptr)
+        return {};
+
+    auto tree = juce::ValueTree::fromXml (*xml);
+    return tree.hasType (stateType) ? tree : juce::ValueTree {};
+}
+} // namespace UserPresetFiles

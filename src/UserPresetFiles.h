@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// The user's preset files: one "<name>.ksdly" XML document per preset,
+// directly inside the preset folder.
+namespace UserPresetFiles
+{
+inline constexpr const char* extension = ".ksdly";
+
+// The name with every character some file system refuses removed, cut to
+// 128 characters (keeping a short trailing ".xyz").
+juce::String legalFileName (const juce::String& name);
+
+// Where the preset called presetName lives (whether it exists or not).
+juce::File fileFor (const juce::File& folder, const juce::String& presetName);
+
+// Display names of the presets in the folder, in natural order.
+juce::StringArray listNames (const juce::File& folder);
+
+// Replaces the file whole or leaves it untouched; false when nothing was written.
+bool writeDocument (const juce::XmlElement& document, const juce::File& file);
+
+// The file's tree when it is XML with a root of exactly stateType, else an
+// invalid tree.
+juce::ValueTree readPreset (const juce::File& file, const juce::Identifier& stateType);
+} // namespace UserPresetFiles

@@ -1,0 +1,173 @@
+#include "BinaryData.h"
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <iterator>
+
+namespace
+{
+struct EmbeddedImage
+{
+    const char* fileName;
+    const char* data;
+    int size;
+    int width, height;
+    bool hasAlpha;
+    int frames; // square frames stacked vertically; 0 for a single picture
+};
+
+void PrintTo (const EmbeddedImage& image, std::ostream* os)
+{
+    *os << image.fileName;
+}
+
+// In the order the generator lists them.
+const EmbeddedImage embeddedImages[] = {
+    { "logo_kst.png", BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize, 320, 251, true, 0 },
+    { "logo_kestrune.png", BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize, 700, 108, true, 0 },
+    { "panel_metal.png", BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize, 1344, 768, false, 0 },
+    { "knob_strip.png", BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize, 150, 19200, true, 128 },
+    { "vu_meter.png", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize, 220, 28160, true, 128 },
+};
+
+// Decoded the way the editor decodes it: from memory, without copying the data.
+juce::Image decode (const char* data, int size)
+{
+    juce::MemoryInputStream in (data, (size_t) size, false);
+    return juce::ImageFileFormat::loadFrom (in);
+}
+
+int countPixelsWithAlpha (const juce::Image& image, juce::Rectangle<int> area, juce::uint8 alpha)
+{
+    const juce::Image::BitmapData pixels (image, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    int count = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            count += pixels.getPixelColour (x, y).getAlpha() == alpha ? 1 : 0;
+    return count;
+}
+
+class EmbeddedImages : public ::testing::TestWithParam<EmbeddedImage>
+{
+};
+
+TEST_P (EmbeddedImages, DecodeAtTheirSizeWithTheirAlpha)
+{
+    const auto& expected = GetParam();
+    const auto image = decode (expected.data, expected.size);
+
+    ASSERT_TRUE (image.isValid());
+    EXPECT_EQ (image.getWidth(), expected.width);
+    EXPECT_EQ (image.getHeight(), expected.height);
+    EXPECT_EQ (image.hasAlphaChannel(), expected.hasAlpha);
+
+    if (expected.frames > 0)
+    {
+        EXPECT_EQ (image.getHeight() % image.getWidth(), 0);
+        EXPECT_EQ (image.getHeight() / image.getWidth(), expected.frames);
+    }
+
+    if (expected.hasAlpha)
+    {
+        // Round knobs, round meters and logos on the panel: the corners must
+        // let the background through, and the artwork itself must be solid.
+        const auto firstPicture = image.getBounds().withHeight (expected.frames > 0 ? expected.width : expected.height);
+        EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
+        EXPECT_GT (countPixelsWithAlpha (image, firstPicture, 0), firstPicture.getWidth() * firstPicture.getHeight() / 10);
+        EXPECT_GT (countPixelsWithAlpha (image, firstPicture, 255), firstPicture.getWidth() * firstPicture.getHeight() / 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (AllFive,
+                          EmbeddedImages,
+                          ::testing::ValuesIn (embeddedImages),
+                          [] (const auto& testParam)
+                          { return juce::String (testParam.param.fileName).replaceCharacter ('.', '_').toStdString(); });
+
+TEST (EmbeddedImageList, NamesTheImagesInTheirOrder)
+{
+    ASSERT_EQ (BinaryData::namedResourceListSize, (int) std::size (embeddedImages));
+
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+    {
+        const auto identifier = juce::String (embeddedImages[i].fileName).replaceCharacter ('.', '_');
+        EXPECT_EQ (juce::String (BinaryData::namedResourceList[i]), identifier) << "entry " << i;
+        EXPECT_STREQ (BinaryData::originalFilenames[i], embeddedImages[i].fileName) << "entry " << i;
+    }
+}
+
+struct NamedResourceCase
+{
+    const char* name;
+    const char* expectedData;
+    int expectedSize;
+};
+
+void PrintTo (const NamedResourceCase& c, std::ostream* os)
+{
+    *os << (c.name == nullptr ? "null" : "\"" + std::string (c.name) + "\"");
+}
+
+class NamedResourceLookup : public ::testing::TestWithParam<NamedResourceCase>
+{
+};
+
+TEST_P (NamedResourceLookup, FindsResourcesByIdentifierOnly)
+{
+    int size = -1;
+    const auto* data = BinaryData::getNamedResource (GetParam().name, size);
+
+    EXPECT_EQ (data, GetParam().expectedData);
+    EXPECT_EQ (size, GetParam().expectedSize);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    IdentifiersFileNamesAndBadNames,
+    NamedResourceLookup,
+    ::testing::Values (NamedResourceCase { "logo_kst_png", BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize },
+                       NamedResourceCase { "logo_kestrune_png", BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize },
+                       NamedResourceCase { "panel_metal_png", BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize },
+                       NamedResourceCase { "knob_strip_png", BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize },
+                       NamedResourceCase { "vu_meter_png", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize },
+                       NamedResourceCase { "panel_metal.png", nullptr, 0 },
+                       NamedResourceCase { "Panel_metal_png", nullptr, 0 },
+                       NamedResourceCase { "panel_metal_png ", nullptr, 0 },
+                       NamedResourceCase { "unknown_png", nullptr, 0 },
+                       NamedResourceCase { "", nullptr, 0 },
+                       NamedResourceCase { nullptr, nullptr, 0 }));
+
+struct OriginalFilenameCase
+{
+    const char* identifier;
+    const char* expectedFileName;
+};
+
+void PrintTo (const OriginalFilenameCase& c, std::ostream* os)
+{
+    *os << "\"" << c.identifier << "\"";
+}
+
+class OriginalFilenameLookup : public ::testing::TestWithParam<OriginalFilenameCase>
+{
+};
+
+TEST_P (OriginalFilenameLookup, MapsIdentifiersToFileNames)
+{
+    const auto* fileName = BinaryData::getNamedResourceOriginalFilename (GetParam().identifier);
+
+    if (GetParam().expectedFileName == nullptr)
+        EXPECT_EQ (fileName, nullptr);
+    else
+        EXPECT_STREQ (fileName, GetParam().expectedFileName);
+}
+
+INSTANTIATE_TEST_SUITE_P (IdentifiersAndUnknownNames,
+                          OriginalFilenameLookup,
+                          ::testing::Values (OriginalFilenameCase { "knob_strip_png", "knob_strip.png" },
+                                             OriginalFilenameCase { "logo_kst_png", "logo_kst.png" },
+                                             OriginalFilenameCase { "vu_meter_png", "vu_meter.png" },
+                                             OriginalFilenameCase { "knob_strip.png", nullptr },
+                                             OriginalFilenameCase { "unknown_png", nullptr },
+                                             OriginalFilenameCase { "", nullptr }));
+} // namespace

@@ -1,0 +1,44 @@
+#include "ArtworkIo.h"
+
+namespace Art
+{
+juce::Image makeFilmstrip (int frameSize, int frameCount, const FramePainter& paintFrame)
+{
+    juce::Image strip (juce::Image::ARGB, frameSize, frameSize * frameCount, true);
+    juce::Graphics g (strip);
+
+    for (int frame = 0; frame < frameCount; ++frame)
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.reduceClipRegion (0, frame * frameSize, frameSize, frameSize);
+        g.setOrigin (0, frame * frameSize);
+        paintFrame (g, frame);
+    }
+
+    return strip;
+}
+
+juce::Image extractFrame (const juce::Image& strip, int frameIndex)
+{
+    const int size = strip.getWidth();
+    return strip.getClippedImage ({ 0, frameIndex * size, size, size }).createCopy();
+}
+
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+
+    if (! out.openedOk())
+        return false;
+
+    juce::PNGImageFormat png;
+    return png.writeImageToStream (image, out);
+}
+
+juce::Image readPng (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    return in.openedOk() ? juce::PNGImageFormat().decodeImage (in) : juce::Image();
+}
+} // namespace Art
