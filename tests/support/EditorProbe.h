@@ -8,6 +8,7 @@ struct EditorProbe
     explicit EditorProbe (SorvaneEditor& e)
         : editor (e),
           badgeLogoImage (e.badgeLogoImage),
+          panelImage (e.panelImage),
           backgroundCache (e.backgroundCache),
           presetBox (e.presetBox),
           prevPresetButton (e.prevPresetButton),
@@ -55,6 +56,7 @@ struct EditorProbe
 
     SorvaneEditor& editor;
     juce::Image& badgeLogoImage;
+    juce::Image& panelImage;
     juce::Image& backgroundCache;
     juce::ComboBox& presetBox;
     juce::TextButton& prevPresetButton;

@@ -68,6 +68,9 @@ TEST (EditorLifecycle, OpensAndClosesRepeatedlyWhileAudioRuns)
 
         // Long enough for the refresh timer to tick a few times.
         juce::MessageManager::getInstance()->runDispatchLoopUntil (120);
+
+        // What a plug-in wrapper does when the host closes the window.
+        processor.editorBeingDeleted (editor.get());
         editor.reset();
         EXPECT_EQ (processor.getActiveEditor(), nullptr);
     }

@@ -92,3 +92,16 @@ TEST_F (EditorPixels, ArtworkShowsInKnobsAndMeters)
     EXPECT_GT (brightestIn ({ 740, 130, 70, 50 }), 0.7f) << "VU face";
     EXPECT_GT (brightestIn ({ 322, 160, 60, 60 }), 0.6f) << "knob";
 }
+
+TEST_F (EditorPixels, WithoutATextureTheBackgroundIsThePlainGradient)
+{
+    probe.panelImage = {};
+    editor.resized();
+    const auto& cache = probe.backgroundCache;
+
+    EXPECT_EQ (cache.getPixelAt (0, 0), Kst::Col::bg);
+    EXPECT_NEAR (cache.getPixelAt (880, 1319).getRed(), Kst::Col::panel.getRed(), 1);
+    // No vignette and no frame lines: every row is one colour.
+    for (const auto y : { 3, 10, 660, 1316 })
+        EXPECT_EQ (cache.getPixelAt (2, y), cache.getPixelAt (880, y)) << "row " << y;
+}

@@ -41,15 +41,25 @@ TEST_F (EditorRules, SyncHandsTheTimeFromTimeToDivisionAndBack)
     EXPECT_EQ (shownText (probe.timeKnob.slider), "350.0 ms");
 }
 
-TEST_F (EditorRules, SyncButtonFollowsAndSwitchesTheParameter)
+TEST_F (EditorRules, ButtonsAndBoxesSwitchTheirParametersAndFollowThem)
 {
     setParameter (ParamIDs::sync, 0.0f);
-    EXPECT_FALSE (probe.syncButton.getToggleState());
-
     probe.syncButton.triggerClick();
+    probe.logoButton.triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    EXPECT_TRUE (probe.syncButton.getToggleState());
     EXPECT_FLOAT_EQ (parameterValue (ParamIDs::sync), 1.0f);
+    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::bypass), 1.0f);
+
+    probe.modeBox.setSelectedId (4, juce::sendNotificationSync);
+    probe.duckSourceBox.setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::mode), 3.0f);
+    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::duckSource), 1.0f);
+
+    // Host automation moves the controls.
+    setParameter (ParamIDs::bypass, 0.0f);
+    setParameter (ParamIDs::mode, 2.0f);
+    EXPECT_FALSE (probe.logoButton.getToggleState());
+    EXPECT_EQ (probe.modeBox.getText(), "Cross");
 }
 
 TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
