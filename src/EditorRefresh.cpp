@@ -76,7 +76,5 @@ void SorvaneEditor::runDeleteCountdown()
     if (--deleteCountdown > 0)
         return;
 
-    deleteArmed = false;
-    deleteButton.setEnabled (true);
-    deleteButton.setButtonText ("DELETE");
+    idleDeleteButton();
 }

@@ -110,6 +110,21 @@ void SorvaneEditor::setUpMeters()
 void SorvaneEditor::setUpPresetBar()
 {
     presetBox.setTextWhenNothingSelected ("Custom");
+    presetBox.onChange = [this]
+    { onPresetBoxChanged(); };
+    prevPresetButton.onClick = [this]
+    { stepPreset (-1); };
+    nextPresetButton.onClick = [this]
+    { stepPreset (+1); };
+    saveButton.onClick = [this]
+    { onSaveClicked(); };
+    deleteButton.onClick = [this]
+    { onDeleteClicked(); };
+    resetButton.onClick = [this]
+    { resetAllToDefaults(); };
+    // A click on OK must not take the focus from the name editor: losing it
+    // closes the editor before the click arrives, and nothing would be saved.
+    saveButton.setMouseClickGrabsKeyboardFocus (false);
 
     for (auto* component : std::initializer_list<juce::Component*> { &presetBox, &prevPresetButton, &nextPresetButton, &saveButton, &deleteButton, &resetButton })
         addAndMakeVisible (component);
@@ -122,6 +137,12 @@ void SorvaneEditor::setUpPresetNameEditor()
     presetNameEditor.setSelectAllWhenFocused (true);
     presetNameEditor.setTextToShowWhenEmpty ("Preset name...", Kst::Col::metalDark.withAlpha (0.6f));
     presetNameEditor.setInputRestrictions (40);
+    presetNameEditor.onReturnKey = [this]
+    { commitSave(); };
+    presetNameEditor.onEscapeKey = [this]
+    { hideSaveEditor(); };
+    presetNameEditor.onFocusLost = [this]
+    { hideSaveEditor(); };
 
     // Added after the preset box, so it covers the box when shown.
     addChildComponent (presetNameEditor);
@@ -216,7 +237,11 @@ void SorvaneEditor::installValueFormatters()
     duckAttackKnob.slider.textFromValueFunction = ValueText::attack;
     duckReleaseKnob.slider.textFromValueFunction = ValueText::release;
     duckSensKnob.slider.textFromValueFunction = ValueText::signedDecibels;
+    updateKnobTexts();
+}
 
+void SorvaneEditor::updateKnobTexts()
+{
     for (auto* knob : { &timeKnob, &divisionKnob, &feedbackKnob, &mixKnob, &outputKnob, &toneKnob, &lowCutKnob, &saturationKnob, &modDepthKnob, &modRateKnob, &duckAmountKnob, &duckAttackKnob, &duckReleaseKnob, &duckSensKnob })
         knob->slider.updateText();
 }

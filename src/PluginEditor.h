@@ -51,6 +51,7 @@ private:
     void setUpKnobs();
     void setupKnob (Knob& knob, const juce::String& title, const juce::String& parameterID);
     void installValueFormatters();
+    void updateKnobTexts();
 
     void updateSyncDependentUI();
     void updateDuckUI();
@@ -79,6 +80,14 @@ private:
 
     void refreshPresetList();
     void selectCurrentPresetInBox();
+    void onPresetBoxChanged();
+    void stepPreset (int delta);
+    void onSaveClicked();
+    void commitSave();
+    void hideSaveEditor();
+    void onDeleteClicked();
+    void idleDeleteButton();
+    void resetAllToDefaults();
 
     Kst::LookAndFeel lookAndFeel;
     SorvaneProcessor& processorRef;

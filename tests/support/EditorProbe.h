@@ -50,6 +50,10 @@ struct EditorProbe
     {
     }
 
+    // What the editor does after a save or a delete; another instance's
+    // changes to the preset folder show up only then.
+    void refreshPresetList() { editor.refreshPresetList(); }
+
     SorvaneEditor& editor;
     juce::Image& badgeLogoImage;
     juce::Image& panelImage;

@@ -1,18 +1,10 @@
-// Keyboard focus needs a real window on an X display. CTest runs the suites
-// named *InAWindow under a virtual display; without one they are skipped.
-#include <gtest/gtest.h>
-
-// JUCE's X11 declarations come after the test framework, whose names they
-// would otherwise clash with.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "WindowTestSupport.h"
 
 #include "KstLookAndFeel.h"
 #include "PixelTestSupport.h"
 
-#include <cstdlib>
-
 using namespace PixelTest;
+using WindowTest::focus;
 
 namespace
 {
@@ -21,15 +13,8 @@ class ComboBoxInAWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (std::getenv ("DISPLAY") == nullptr)
-            GTEST_SKIP() << "needs an X display";
-
-        // Outside a host or a standalone app nobody catches the harmless
-        // errors JUCE's windows raise on a bare X server without a window manager.
-        if (juce::XWindowSystem::getInstance()->getDisplay() == nullptr)
-            GTEST_SKIP() << "cannot open the X display";
-        juce::X11Symbols::getInstance()->xSetErrorHandler ([] (::Display*, XErrorEvent*)
-                                                           { return 0; });
+        if (const auto reason = WindowTest::whyNoWindows(); reason.isNotEmpty())
+            GTEST_SKIP() << reason;
 
         window.setBounds (0, 0, 200, 50);
         window.addAndMakeVisible (box);
@@ -44,17 +29,6 @@ protected:
     void TearDown() override
     {
         box.setLookAndFeel (nullptr);
-    }
-
-    // The X server maps the window and moves the focus asynchronously.
-    static bool focus (juce::Component& component)
-    {
-        for (int attempt = 0; attempt < 100 && ! component.hasKeyboardFocus (false); ++attempt)
-        {
-            component.grabKeyboardFocus();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-        }
-        return component.hasKeyboardFocus (false);
     }
 
     bool outlineIsGold()

@@ -1,5 +1,7 @@
+#include "NameListPrinting.h"
 #include "PluginProcessor.h"
 #include "SafeFileWriter.h"
+#include "ScopedConfigHome.h"
 #include "UserPresetFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,39 +12,8 @@
 #include <map>
 #include <sys/resource.h>
 
-namespace juce
-{
-// Readable failure messages for name lists.
-inline void PrintTo (const StringArray& names, std::ostream* os) { *os << "{ \"" << names.joinIntoString ("\", \"") << "\" }"; }
-} // namespace juce
-
 namespace
 {
-// A configuration folder of its own, set before any processor exists, so
-// the preset folder is fresh and never the user's real one.
-class ScopedConfigHome
-{
-public:
-    ScopedConfigHome()
-        : previous (juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {}))
-    {
-        folder.getFile().createDirectory();
-        setenv ("XDG_CONFIG_HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~ScopedConfigHome()
-    {
-        setenv ("XDG_CONFIG_HOME", previous.toRawUTF8(), 1);
-        folder.getFile().deleteRecursively();
-    }
-
-    juce::File get() const { return folder.getFile(); }
-
-private:
-    juce::String previous;
-    juce::TemporaryFile folder;
-};
-
 // Makes every write past the limit fail the way a full disk does: part of
 // the data arrives, the rest is refused. Running as root does not lift it.
 class ScopedFileSizeLimit
