@@ -2,6 +2,7 @@
 
 #include "SineOf4.h"
 
+#include <algorithm>
 #include <cmath>
 
 using DelayMath::StereoMode;
@@ -46,18 +47,6 @@ void takeValues (Smoother& smoother, float* row, int numSamples) noexcept
         row[i] = smoother.getNextValue();
 }
 
-// The largest magnitude among the samples, in every lane.
-Float4 peakOf (const float* samples, int numSamples) noexcept
-{
-    Float4 peak;
-    int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
-        peak = max (peak, abs (Float4::loadUnaligned (samples + i)));
-    for (; i < numSamples; ++i)
-        peak = max (peak, Float4 (std::abs (samples[i])));
-    return peak;
-}
-
 // What each delay line receives from the dry input and the filtered feedback
 // (left and right in lanes 0 and 1).
 template <StereoMode mode>
@@ -92,9 +81,9 @@ FloatPair routeLineInputs (float xL, float xR, FloatPair wet, FloatPair fb) noex
 // Ducking and makeup on the wet signal, the dry/wet mix, output gain and the
 // bypass crossfade.
 template <typename T>
-T outputSample (T dry, T wet, T bypass, T gain, T duckGain, T makeup, T mix) noexcept
+T outputSample (T dry, T wet, T duckGain, T makeup, DelayMath::MixGains<T> mix, T processedGain, T bypass) noexcept
 {
-    return (T (1.0f) - bypass) * gain * DelayMath::mixLaw (dry, duckGain * wet * makeup, mix) + bypass * dry;
+    return processedGain * DelayMath::mixLaw (dry, duckGain * wet * makeup, mix) + bypass * dry;
 }
 } // namespace
 
@@ -223,15 +212,16 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConsta
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block, constants));
-        runLines<mode, stereo> (block);
+        if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, [] (float b)
+                         { return b <= 0.5f; }))
+            runLines<mode, stereo, true> (block);
+        else
+            runLines<mode, stereo, false> (block);
 
-        float* const left = block.left + chunk.start;
-        float* const right = stereo ? block.right + chunk.start : nullptr;
-        inputPeak = max (inputPeak, max (peakOf (left, chunk.size), stereo ? peakOf (right, chunk.size) : Float4()));
-        mixChannel (left, chunk.wetL);
+        takeOutputGains();
+        mixChannel (block.left + chunk.start, chunk.wetL, inputPeak, outputPeak);
         if constexpr (stereo)
-            mixChannel (right, chunk.wetR);
-        outputPeak = max (outputPeak, max (peakOf (left, chunk.size), stereo ? peakOf (right, chunk.size) : Float4()));
+            mixChannel (block.right + chunk.start, chunk.wetR, inputPeak, outputPeak);
     }
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }
@@ -295,8 +285,8 @@ void DelayEngine::modulate() noexcept
         DelayMath::delaySamples (sampleRate, time, modL).store (c.delayL + i);
         DelayMath::delaySamples (sampleRate, time, modR).store (c.delayR + i);
     }
-    delayLineL.tapsFor (c.delayL, c.tapL, size);
-    delayLineR.tapsFor (c.delayR, c.tapR, size);
+    delayLineL.tapsFor (c.delayL, size, c.tapL);
+    delayLineR.tapsFor (c.delayR, size, c.tapR);
 }
 
 // The duck envelope follows the detector sample by sample; its gain on the
@@ -335,8 +325,9 @@ Float4 DelayEngine::duck (const EngineBlock& block, const BlockConstants& consta
 }
 
 // The circulating part, sample by sample and both lines at once: read,
-// filter, route, saturate, write.
-template <StereoMode mode, bool stereo>
+// filter, route, saturate, write. While bypass is past half way the lines
+// are frozen: neither read nor written.
+template <StereoMode mode, bool stereo, bool linesAlwaysRun>
 void DelayEngine::runLines (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
@@ -352,13 +343,15 @@ void DelayEngine::runLines (const EngineBlock& block) noexcept
 
     const bool saturating = satAmount > DelayMath::saturationOnThreshold;
     const FloatPair amount (satAmount), drive (satDrive);
+    auto ringL = delayLineL.ring();
+    auto ringR = delayLineR.ring();
 
     for (int i = 0; i < c.size; ++i)
     {
-        const bool linesRun = c.bypass[i] <= 0.5f;
+        const bool linesRun = linesAlwaysRun || c.bypass[i] <= 0.5f;
         FloatPair wet;
         if (linesRun)
-            wet = tone.lowPass (toneStep, lowCut.highPass (lowCutStep, readPair (delayLineL, c.tapL[i], delayLineR, c.tapR[i])));
+            wet = tone.lowPass (toneStep, lowCut.highPass (lowCutStep, readPair (ringL, c.tapL, ringR, c.tapR, i)));
 
         FloatPair in = routeLineInputs<mode> (left[i], right[i], wet, FloatPair (c.feedback[i]));
         if (saturating)
@@ -366,13 +359,15 @@ void DelayEngine::runLines (const EngineBlock& block) noexcept
 
         if (linesRun)
         {
-            delayLineL.write (in.left());
-            delayLineR.write (in.right());
+            ringL.write (in.left());
+            ringR.write (in.right());
         }
         c.wetL[i] = wet.left();
         c.wetR[i] = wet.right();
     }
 
+    delayLineL.keep (ringL);
+    delayLineR.keep (ringR);
     lowCutFilterL.s1 = lowCut.s1.left();
     lowCutFilterR.s1 = lowCut.s1.right();
     lowCutFilterL.s2 = lowCut.s2.left();
@@ -383,7 +378,20 @@ void DelayEngine::runLines (const EngineBlock& block) noexcept
     toneFilterR.s2 = tone.s2.right();
 }
 
-void DelayEngine::mixChannel (float* samples, const float* wet) const noexcept
+void DelayEngine::takeOutputGains() noexcept
+{
+    auto& c = chunk;
+    for (int i = 0; i < c.size; i += 4)
+    {
+        const auto gains = DelayMath::mixGains (Float4::load (c.mix + i));
+        gains.dry.store (c.dryGain + i);
+        gains.wet.store (c.wetGain + i);
+        ((Float4 (1.0f) - Float4::load (c.bypass + i)) * Float4::load (c.gain + i)).store (c.processedGain + i);
+    }
+}
+
+// Mixes one channel in place and raises the input and output peaks.
+void DelayEngine::mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept
 {
     const auto& c = chunk;
     int i = 0;
@@ -391,8 +399,18 @@ void DelayEngine::mixChannel (float* samples, const float* wet) const noexcept
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
-        outputSample (Float4::loadUnaligned (samples + i), row (wet), row (c.bypass), row (c.gain), row (c.duckGain), row (c.makeup), row (c.mix)).storeUnaligned (samples + i);
+        const Float4 dry = Float4::loadUnaligned (samples + i);
+        const Float4 out = outputSample (dry, row (wet), row (c.duckGain), row (c.makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
+        out.storeUnaligned (samples + i);
+        inputPeak = max (inputPeak, abs (dry));
+        outputPeak = max (outputPeak, abs (out));
     }
     for (; i < c.size; ++i)
-        samples[i] = outputSample (samples[i], wet[i], c.bypass[i], c.gain[i], c.duckGain[i], c.makeup[i], c.mix[i]);
+    {
+        const float dry = samples[i];
+        const float out = outputSample (dry, wet[i], c.duckGain[i], c.makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
+        samples[i] = out;
+        inputPeak = max (inputPeak, Float4 (std::abs (dry)));
+        outputPeak = max (outputPeak, Float4 (std::abs (out)));
+    }
 }

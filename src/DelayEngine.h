@@ -77,9 +77,10 @@ private:
         alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
         alignas (16) float sines[controlInterval][4] {}; // per sample: main L, main R, flutter L, flutter R
         alignas (16) Row delayL {}, delayR {};
-        LagrangeTap tapL[controlInterval] {}, tapR[controlInterval] {};
+        LagrangeTaps tapL, tapR;
         alignas (16) Row envelope {}, duckGain {};
         alignas (16) Row wetL {}, wetR {};
+        alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
     void retargetSmoothers (const EngineParameters& parameters) noexcept;
@@ -93,9 +94,10 @@ private:
     void takeSmoothedValues() noexcept;
     void modulate() noexcept;
     Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
-    template <DelayMath::StereoMode mode, bool stereo>
+    template <DelayMath::StereoMode mode, bool stereo, bool linesAlwaysRun>
     void runLines (const EngineBlock& block) noexcept;
-    void mixChannel (float* samples, const float* wet) const noexcept;
+    void takeOutputGains() noexcept;
+    void mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept;
 
     bool prepared = false;
     double currentSampleRate = 44100.0;

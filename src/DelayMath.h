@@ -166,14 +166,27 @@ inline T duckFraction (T envelope, float sensDb) noexcept
 }
 
 // Dry/wet law: the dry signal stays at full level up to 50 %, the wet signal
-// is at full level from 50 %. Both gains are formed and one is chosen; the
-// unit gains are exact, so this equals the two-branch form.
+// is at full level from 50 %. The gains depend on the mix alone, so they are
+// formed once for both channels; the unit gains are exact, so
+// dry x dryGain + wet x wetGain equals the two-branch form of the law.
 template <typename T>
-inline T mixLaw (T dry, T wet, T mix) noexcept
+struct MixGains
+{
+    T dry, wet;
+};
+
+template <typename T>
+inline MixGains<T> mixGains (T mix) noexcept
 {
     const auto dryFull = mix <= T (0.5f);
     const T one (1.0f);
-    return select (dryFull, one, T (2.0f) * (one - mix)) * dry + select (dryFull, T (2.0f) * mix, one) * wet;
+    return { select (dryFull, one, T (2.0f) * (one - mix)), select (dryFull, T (2.0f) * mix, one) };
+}
+
+template <typename T>
+inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
+{
+    return gains.dry * dry + gains.wet * wet;
 }
 
 enum class StereoMode

@@ -1,6 +1,7 @@
 #include "LagrangeDelayLine.h"
 
 #include <algorithm>
+#include <cstddef>
 
 void LagrangeDelayLine::prepare (int maximumDelaySamples)
 {
@@ -22,7 +23,7 @@ void LagrangeDelayLine::clear() noexcept
     position = 0;
 }
 
-void LagrangeDelayLine::tapsFor (const float* delays, LagrangeTap* taps, int numDelays) const noexcept
+void LagrangeDelayLine::tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept
 {
     const Float4 longest (maximumDelay);
     for (int first = 0; first < numDelays; first += 4)
@@ -31,22 +32,15 @@ void LagrangeDelayLine::tapsFor (const float* delays, LagrangeTap* taps, int num
 
         Float4 whole, frac, weights[4];
         lagrangeSplit (delay, whole, frac, weights);
+        frac.store (taps.frac + first);
+        _mm_store_si128 (reinterpret_cast<__m128i*> (taps.offset + first), _mm_cvttps_epi32 (whole.v));
 
-        // Four samples' weights side by side, then one tap per sample.
+        // Four delays' weights side by side, then one row per delay.
         __m128 w0 = weights[0].v, w1 = weights[1].v, w2 = weights[2].v, w3 = weights[3].v;
         _MM_TRANSPOSE4_PS (w0, w1, w2, w3);
-        alignas (16) float fracs[4];
-        alignas (16) int offsets[4];
-        frac.store (fracs);
-        _mm_store_si128 (reinterpret_cast<__m128i*> (offsets), _mm_cvttps_epi32 (whole.v));
-
-        const __m128 rows[4] = { w0, w1, w2, w3 };
-        for (int i = 0; i < 4; ++i)
-        {
-            LagrangeTap& tap = taps[first + i];
-            _mm_store_ps (tap.weights, rows[i]);
-            tap.frac = fracs[i];
-            tap.offset = offsets[i];
-        }
+        _mm_store_ps (taps.weights[first], w0);
+        _mm_store_ps (taps.weights[first + 1], w1);
+        _mm_store_ps (taps.weights[first + 2], w2);
+        _mm_store_ps (taps.weights[first + 3], w3);
     }
 }

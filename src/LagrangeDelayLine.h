@@ -2,17 +2,7 @@
 
 #include "SimdFloat.h"
 
-#include <cstddef>
 #include <vector>
-
-// Where and how to read one fractional delay: the first of four neighbouring
-// samples and their third-order Lagrange weights.
-struct alignas (16) LagrangeTap
-{
-    float weights[4];
-    float frac;
-    int offset;
-};
 
 // The fractional delay as JUCE's Lagrange3rd line splits and weighs it:
 // integer part (moved back by one when it can be, so there is a sample of
@@ -23,9 +13,10 @@ inline void lagrangeSplit (T delay, T& whole, T& frac, T (&weights)[4]) noexcept
     whole = truncated (delay);
     frac = delay - whole;
     const T one (1.0f);
-    const auto canMoveBack = one <= whole;
-    frac = select (canMoveBack, frac + one, frac);
-    whole = select (canMoveBack, whole - one, whole);
+    // Adding or taking away 0 leaves these non-negative values unchanged.
+    const T step = select (one <= whole, one, T (0.0f));
+    frac = frac + step;
+    whole = whole - step;
 
     const T d1 = frac - one;
     const T d2 = frac - T (2.f);
@@ -35,6 +26,18 @@ inline void lagrangeSplit (T delay, T& whole, T& frac, T (&weights)[4]) noexcept
     weights[2] = -d1 * d3 * T (0.5f);
     weights[3] = d1 * d2 / T (6.f);
 }
+
+// Where and how to read a run of up to 16 fractional delays: per delay the
+// first of four neighbouring samples, the fractional part and the four
+// Lagrange weights. The interpolated value is
+// s[0] * w[0] + frac * (s[1] * w[1] + s[2] * w[2] + s[3] * w[3]).
+struct LagrangeTaps
+{
+    static constexpr int capacity = 16;
+    alignas (16) float weights[capacity][4] {};
+    alignas (16) float frac[capacity] {};
+    alignas (16) int offset[capacity] {};
+};
 
 // A single-channel fractional delay with third-order Lagrange interpolation.
 // It reads the same samples with the same arithmetic as
@@ -49,22 +52,32 @@ public:
     void prepare (int maximumDelaySamples);
     void clear() noexcept;
 
-    // The taps for a row of delays, in whole groups of four (delays and taps
-    // must have room for numDelays rounded up to a multiple of four).
-    void tapsFor (const float* delays, LagrangeTap* taps, int numDelays) const noexcept;
+    // The taps for the first numDelays delays, worked out in whole groups of
+    // four (delays has room for them).
+    void tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
 
-    // The four samples a tap weighs, oldest last. The interpolated value is
-    // s[0] * w[0] + frac * (s[1] * w[1] + s[2] * w[2] + s[3] * w[3]).
-    const float* samplesFor (const LagrangeTap& tap) const noexcept { return buffer.data() + ((position + tap.offset) & mask); }
-
-    // Stores the newest sample and moves the line on by one sample.
-    void write (float sample) noexcept
+    // The storage and position for a run of samples, held in registers while
+    // the run lasts; keep() stores the position back.
+    struct Ring
     {
-        buffer[(std::size_t) position] = sample;
-        if (position < mirrored)
-            buffer[(std::size_t) (position + mask + 1)] = sample;
-        position = (position - 1) & mask;
-    }
+        float* data;
+        int mask;
+        int position;
+
+        const float* samplesFor (const LagrangeTaps& taps, int i) const noexcept { return data + ((position + taps.offset[i]) & mask); }
+
+        // Stores the newest sample and moves the ring on by one sample.
+        void write (float sample) noexcept
+        {
+            data[position] = sample;
+            if (position < mirrored)
+                data[position + mask + 1] = sample;
+            position = (position - 1) & mask;
+        }
+    };
+
+    Ring ring() noexcept { return { buffer.data(), mask, position }; }
+    void keep (const Ring& r) noexcept { position = r.position; }
 
 private:
     static constexpr int mirrored = 3;
@@ -76,14 +89,14 @@ private:
 };
 
 // Reads two lines at once (left and right lanes), each with the sum order
-// of the scalar formula above.
-inline FloatPair readPair (const LagrangeDelayLine& left, const LagrangeTap& leftTap, const LagrangeDelayLine& right, const LagrangeTap& rightTap) noexcept
+// of the scalar formula.
+inline FloatPair readPair (const LagrangeDelayLine::Ring& left, const LagrangeTaps& leftTaps, const LagrangeDelayLine::Ring& right, const LagrangeTaps& rightTaps, int i) noexcept
 {
-    const __m128 l = _mm_mul_ps (_mm_loadu_ps (left.samplesFor (leftTap)), _mm_load_ps (leftTap.weights));
-    const __m128 r = _mm_mul_ps (_mm_loadu_ps (right.samplesFor (rightTap)), _mm_load_ps (rightTap.weights));
+    const __m128 l = _mm_mul_ps (_mm_loadu_ps (left.samplesFor (leftTaps, i)), _mm_load_ps (leftTaps.weights[i]));
+    const __m128 r = _mm_mul_ps (_mm_loadu_ps (right.samplesFor (rightTaps, i)), _mm_load_ps (rightTaps.weights[i]));
     const __m128 first = _mm_unpacklo_ps (l, r); // l0 r0 l1 r1
     const __m128 last = _mm_unpackhi_ps (l, r); // l2 r2 l3 r3
     const __m128 sum = _mm_add_ps (_mm_add_ps (_mm_movehl_ps (first, first), last), _mm_movehl_ps (last, last));
-    const __m128 frac = _mm_unpacklo_ps (_mm_load_ss (&leftTap.frac), _mm_load_ss (&rightTap.frac));
+    const __m128 frac = _mm_unpacklo_ps (_mm_load_ss (leftTaps.frac + i), _mm_load_ss (rightTaps.frac + i));
     return FloatPair (_mm_add_ps (first, _mm_mul_ps (frac, sum)));
 }
