@@ -1,9 +1,48 @@
 #include "PluginProcessor.h"
 
+#include <cmath>
+
 namespace
 {
 const juce::Identifier stateType { "PARAMS" };
 const char* const initPresetName = "Init (Dotted 1/8)";
+
+// NaN slips through every clamp of a parameter's range, so a stored value
+// that is not a number counts as no value at all: the parameter's default.
+// Every child is checked, because the tree binds parameters by "id" alone.
+void replaceNonNumbersByDefaults (juce::ValueTree& restored, const juce::AudioProcessorValueTreeState& parameters)
+{
+    static const juce::Identifier idProperty { "id" }, valueProperty { "value" };
+
+    for (auto child : restored)
+    {
+        const auto* parameter = parameters.getParameter (child.getProperty (idProperty).toString());
+        if (parameter != nullptr && child.hasProperty (valueProperty) && std::isnan ((float) child.getProperty (valueProperty)))
+            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    }
+}
+
+// The envelope written by copyXmlToBinary, read with one check more than the
+// framework's own reader: text that is not valid UTF-8 is refused, because
+// the XML parser steps past the end of text that ends in a cut-short
+// multi-byte sequence.
+std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356; // "VC2!"
+    constexpr int headerSize = 8;
+    if (data == nullptr || sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
+        return nullptr;
+
+    const auto storedLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (storedLength <= 0)
+        return nullptr;
+
+    const auto* text = static_cast<const char*> (data) + headerSize;
+    const auto length = juce::jmin (sizeInBytes - headerSize, storedLength);
+    if (! juce::CharPointer_UTF8::isValidString (text, length))
+        return nullptr;
+    return juce::parseXML (juce::String::fromUTF8 (text, length));
+}
 
 int findFactoryRow (const juce::String& name)
 {
@@ -215,7 +254,7 @@ void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || ! xml->hasTagName (parameters.state.getType().toString()))
         return;
 
@@ -223,6 +262,7 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     // so later saves and preset files still carry it exactly.
     juce::ValueTree restored (parameters.state.getType());
     restored.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*xml), nullptr);
+    replaceNonNumbersByDefaults (restored, parameters);
     parameters.replaceState (restored);
 }
 

@@ -1,0 +1,195 @@
+#include "HostFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::unique_ptr<juce::PluginDescription> describeBundle (juce::String& error)
+{
+    const auto bundle = juce::SystemStats::getEnvironmentVariable ("SORVANE_VST3", {});
+    if (bundle.isEmpty() || ! juce::File (bundle).isDirectory())
+    {
+        error = "SORVANE_VST3 does not name a built bundle: \"" + bundle + "\"";
+        return nullptr;
+    }
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile (found, bundle);
+    if (found.isEmpty())
+    {
+        error = "no plug-in found in " + bundle;
+        return nullptr;
+    }
+    return std::make_unique<juce::PluginDescription> (*found.getFirst());
+}
+
+juce::AudioProcessor::BusesLayout layoutFor (const juce::AudioPluginInstance& instance, const HostSettings& settings)
+{
+    auto layout = instance.getBusesLayout();
+    layout.getChannelSet (true, 0) = settings.mainBus;
+    layout.getChannelSet (false, 0) = settings.mainBus;
+    if (layout.inputBuses.size() > 1)
+        layout.getChannelSet (true, 1) = settings.sidechain;
+    return layout;
+}
+} // namespace
+
+std::unique_ptr<juce::AudioPluginInstance> HostedSorvane::createInstance (double sampleRate, int blockSize, juce::String& error)
+{
+    const auto description = describeBundle (error);
+    if (description == nullptr)
+        return nullptr;
+
+    juce::AudioPluginFormatManager formats;
+    formats.addFormat (new juce::VST3PluginFormat());
+    return formats.createPluginInstance (*description, sampleRate, blockSize, error);
+}
+
+std::unique_ptr<HostedSorvane> HostedSorvane::create (const HostSettings& settings)
+{
+    juce::String error;
+    auto instance = createInstance (settings.sampleRate, settings.blockSize, error);
+    if (instance == nullptr)
+    {
+        ADD_FAILURE() << "the VST3 host could not load Sorvane: " << error;
+        return nullptr;
+    }
+
+    if (settings.sidechain != juce::AudioChannelSet::disabled() && instance->getBusCount (true) < 2)
+    {
+        ADD_FAILURE() << "the host sees no sidechain bus";
+        return nullptr;
+    }
+
+    if (! instance->setBusesLayout (layoutFor (*instance, settings)))
+    {
+        ADD_FAILURE() << "the plug-in refused main bus " << settings.mainBus.getDescription()
+                      << " with sidechain " << settings.sidechain.getDescription();
+        return nullptr;
+    }
+
+    instance->prepareToPlay (settings.sampleRate, settings.blockSize);
+    return std::unique_ptr<HostedSorvane> (new HostedSorvane (std::move (instance)));
+}
+
+HostedSorvane::HostedSorvane (std::unique_ptr<juce::AudioPluginInstance> pluginInstance)
+    : instance (std::move (pluginInstance))
+{
+}
+
+HostedSorvane::~HostedSorvane() { instance->releaseResources(); }
+
+juce::String HostedSorvane::hostParameterID (const juce::String& parameterID)
+{
+    // The wrapper hashes the string ID and clears the top bit for hosts that
+    // dislike negative IDs.
+    return juce::String ((juce::uint32) parameterID.hashCode() & 0x7fffffffu);
+}
+
+juce::AudioProcessorParameter* HostedSorvane::parameter (const juce::String& parameterID) const
+{
+    const auto hostID = hostParameterID (parameterID);
+    for (auto* candidate : instance->getParameters())
+        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (candidate))
+            if (hosted->getParameterID() == hostID)
+                return hosted;
+    return nullptr;
+}
+
+juce::AudioProcessorParameter* HostedSorvane::required (const juce::String& parameterID) const
+{
+    auto* found = parameter (parameterID);
+    if (found == nullptr)
+        ADD_FAILURE() << "the host lists no parameter \"" << parameterID << "\"";
+    return found;
+}
+
+void HostedSorvane::setNormalised (const juce::String& parameterID, float normalisedValue)
+{
+    if (auto* p = required (parameterID))
+    {
+        p->beginChangeGesture();
+        p->setValueNotifyingHost (normalisedValue);
+        p->endChangeGesture();
+    }
+}
+
+void HostedSorvane::setText (const juce::String& parameterID, const juce::String& text)
+{
+    if (auto* p = required (parameterID))
+        setNormalised (parameterID, p->getValueForText (text));
+}
+
+float HostedSorvane::normalised (const juce::String& parameterID) const
+{
+    auto* p = required (parameterID);
+    return p != nullptr ? p->getValue() : -1.0f;
+}
+
+juce::String HostedSorvane::text (const juce::String& parameterID) const
+{
+    auto* p = required (parameterID);
+    return p != nullptr ? p->getCurrentValueAsText() : juce::String();
+}
+
+void HostedSorvane::process (juce::AudioBuffer<float>& buffer, juce::AudioPlayHead* playHead)
+{
+    instance->setPlayHead (playHead);
+    midi.clear();
+    instance->processBlock (buffer, midi);
+    instance->setPlayHead (nullptr);
+}
+
+juce::MemoryBlock HostedSorvane::saveState()
+{
+    juce::MemoryBlock state;
+    instance->getStateInformation (state);
+    return state;
+}
+
+void HostedSorvane::restoreState (const juce::MemoryBlock& state)
+{
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> HostedSorvane::savedPluginXml()
+{
+    // The host keeps the component state base64-encoded; inside it the
+    // wrapper's trailer follows the plug-in's blob, whose length field
+    // keeps the reader to the blob.
+    const auto hostState = saveState();
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    if (hostXml == nullptr)
+        return nullptr;
+
+    const auto* component = hostXml->getChildByName ("IComponent");
+    if (component == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock blob;
+    blob.fromBase64Encoding (component->getAllSubText());
+    return juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+}
+
+//==============================================================================
+FixedTempoPlayHead::FixedTempoPlayHead (double beatsPerMinute, double sampleRate, bool isPlaying)
+    : bpm (beatsPerMinute),
+      rate (sampleRate),
+      playing (isPlaying)
+{
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> FixedTempoPlayHead::getPosition() const
+{
+    PositionInfo info;
+    info.setBpm (bpm);
+    info.setTimeSignature (TimeSignature {});
+    info.setIsPlaying (playing);
+    info.setTimeInSamples (samplePosition);
+    info.setTimeInSeconds ((double) samplePosition / rate);
+    info.setPpqPosition ((double) samplePosition / rate * bpm / 60.0);
+    return info;
+}
+
+void FixedTempoPlayHead::advance (int numSamples) { samplePosition += numSamples; }

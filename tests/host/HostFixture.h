@@ -1,0 +1,81 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+struct HostSettings
+{
+    double sampleRate = 48000.0;
+    int blockSize = 512;
+    juce::AudioChannelSet mainBus = juce::AudioChannelSet::stereo();
+    juce::AudioChannelSet sidechain = juce::AudioChannelSet::disabled();
+};
+
+// The built Sorvane.vst3 bundle (path in SORVANE_VST3) loaded through JUCE's
+// VST3 host, the way a DAW loads it: every call crosses the VST3 interfaces.
+// Use it on the message thread (the test main's thread).
+class HostedSorvane
+{
+public:
+    // Null, with a test failure saying why, when the bundle does not load or
+    // refuses the layout. The instance comes back prepared to play.
+    static std::unique_ptr<HostedSorvane> create (const HostSettings& settings = {});
+
+    // The bare instance straight from the host, before any layout or prepare.
+    static std::unique_ptr<juce::AudioPluginInstance> createInstance (double sampleRate, int blockSize, juce::String& error);
+
+    ~HostedSorvane();
+
+    juce::AudioPluginInstance& plugin() { return *instance; }
+
+    // The host lists parameters by the VST3 number the wrapper derives from
+    // the plug-in's string ID.
+    static juce::String hostParameterID (const juce::String& parameterID);
+    // Null when the host lists no parameter for that plug-in ID.
+    juce::AudioProcessorParameter* parameter (const juce::String& parameterID) const;
+
+    // Reaches the plug-in at once while the transport stands, and with the
+    // next processed block while a play head is playing.
+    void setNormalised (const juce::String& parameterID, float normalisedValue);
+    // As a user types it into the host: a number ("500"), an entry ("Cross")
+    // or an on/off word ("Off"); the plug-in parses it.
+    void setText (const juce::String& parameterID, const juce::String& text);
+    // The host's view of a value. Changes the plug-in makes by itself (a
+    // program change) do not reach JUCE's host-side cache; read those from
+    // savedPluginXml().
+    float normalised (const juce::String& parameterID) const;
+    juce::String text (const juce::String& parameterID) const;
+
+    // Main channels first, then the sidechain's when it is enabled.
+    void process (juce::AudioBuffer<float>& buffer, juce::AudioPlayHead* playHead = nullptr);
+
+    juce::MemoryBlock saveState();
+    void restoreState (const juce::MemoryBlock& state);
+    // The plug-in's own XML inside the host's saved state; null if absent.
+    std::unique_ptr<juce::XmlElement> savedPluginXml();
+
+private:
+    explicit HostedSorvane (std::unique_ptr<juce::AudioPluginInstance> pluginInstance);
+    // Like parameter(), but a missing one fails the test.
+    juce::AudioProcessorParameter* required (const juce::String& parameterID) const;
+
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    juce::MidiBuffer midi;
+};
+
+// A transport at a fixed tempo, for tempo-synced processing.
+class FixedTempoPlayHead : public juce::AudioPlayHead
+{
+public:
+    FixedTempoPlayHead (double beatsPerMinute, double sampleRate, bool isPlaying = true);
+    juce::Optional<PositionInfo> getPosition() const override;
+
+    // Moves the transport on; call after each block.
+    void advance (int numSamples);
+
+private:
+    double bpm, rate;
+    bool playing;
+    juce::int64 samplePosition = 0;
+};

@@ -1,0 +1,89 @@
+#include "ExpectedParameters.h"
+#include "HostFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST (HostedParameters, HostListsTheEighteenInOrderThenTheProgramParameter)
+{
+    auto host = HostedSorvane::create();
+    ASSERT_NE (host, nullptr);
+    const auto& params = host->plugin().getParameters();
+
+    ASSERT_EQ (params.size(), (int) Expected::parameters.size() + 1);
+    for (size_t i = 0; i < Expected::parameters.size(); ++i)
+    {
+        const auto& expected = Expected::parameters[i];
+        auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (params[(int) i]);
+        ASSERT_NE (hosted, nullptr);
+        SCOPED_TRACE (expected.id);
+
+        EXPECT_EQ (hosted->getParameterID(), HostedSorvane::hostParameterID (expected.id));
+        EXPECT_EQ (hosted->getName (100), juce::String (expected.name));
+        EXPECT_EQ (hosted->getLabel(), juce::String (expected.label));
+        EXPECT_EQ (hosted->getCurrentValueAsText(), juce::String (expected.defaultText));
+        EXPECT_EQ (hosted->getText (hosted->getDefaultValue(), 100), juce::String (expected.defaultText));
+        EXPECT_TRUE (hosted->isAutomatable());
+        if (expected.kind != Expected::Kind::real)
+        {
+            EXPECT_EQ (hosted->getNumSteps(), expected.kind == Expected::Kind::boolean ? 2 : (int) expected.choices.size());
+        }
+    }
+
+    auto* program = params.getLast();
+    EXPECT_EQ (program->getName (100), "Program");
+    EXPECT_EQ (program->getNumSteps(), (int) Expected::programNames.size());
+    EXPECT_EQ (program->getCurrentValueAsText(), juce::String (Expected::programNames.front()));
+}
+
+TEST (HostedParameters, TypedTextReachesThePluginAndComesBackFormatted)
+{
+    struct Case
+    {
+        const char* id;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "timeMs", "812.34", "812.3" },
+        { "timeMs", "5000", "2000.0" },
+        { "hpf", "120.4", "120" },
+        { "modDepth", "6.666", "6.67" },
+        { "modRate", "1.2344", "1.234" },
+        { "outputDb", "-7.5", "-7.5" },
+        { "duckSens", "-20", "-12.0" },
+        { "mode", "Mid/Side", "Mid/Side" },
+        { "division", "1/16D", "1/16D" },
+        { "duckSource", "External SC", "External SC" },
+        { "sync", "Off", "Off" },
+        { "bypass", "On", "On" },
+    };
+
+    auto host = HostedSorvane::create();
+    ASSERT_NE (host, nullptr);
+    for (const auto& c : cases)
+    {
+        host->setText (c.id, c.typed);
+        EXPECT_EQ (host->text (c.id), juce::String (c.shown)) << c.id << " typed as " << c.typed;
+    }
+}
+
+TEST (HostedParameters, ChangesDuringPlaybackReachThePluginWithTheNextBlock)
+{
+    HostSettings settings;
+    auto host = HostedSorvane::create (settings);
+    ASSERT_NE (host, nullptr);
+    FixedTempoPlayHead transport (128.0, settings.sampleRate);
+    juce::AudioBuffer<float> buffer (2, settings.blockSize);
+    buffer.clear();
+
+    host->process (buffer, &transport);
+    transport.advance (settings.blockSize);
+    host->setText ("feedback", "80");
+    host->setText ("mode", "Cross");
+    host->process (buffer, &transport);
+
+    const auto xml = host->savedPluginXml();
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "feedback")->getDoubleAttribute ("value"), 80.0);
+    EXPECT_EQ (xml->getChildByAttribute ("id", "mode")->getDoubleAttribute ("value"), 2.0);
+}
