@@ -161,7 +161,7 @@ void DelayEngine::controlUpdate (int numSamples, float saturationTarget) noexcep
     retarget (makeupSmoothed, satMakeupTarget);
 }
 
-float DelayEngine::computeDelaySamples (float timeMs, float offsetMs) const noexcept
+Float4 DelayEngine::computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept
 {
     return DelayMath::delaySamples ((float) currentSampleRate, timeMs, offsetMs);
 }
@@ -250,8 +250,7 @@ void DelayEngine::modulate() noexcept
 
     // The phases stay within one turn unless the rate is absurd; only then
     // does the sine need the library's full range reduction.
-    const bool withinOneTurn = _mm_movemask_ps (_mm_and_ps ((Float4() <= phase).bits, (phase < fullTurn).bits)) == 0xf
-                               && _mm_movemask_ps (_mm_and_ps ((Float4() <= increment).bits, (increment < fullTurn).bits)) == 0xf;
+    const bool withinOneTurn = allLanes ((Float4() <= phase) && (phase < fullTurn) && (Float4() <= increment) && (increment < fullTurn));
     for (int i = 0; i < size; ++i)
     {
         phase = phase + increment;
@@ -267,7 +266,6 @@ void DelayEngine::modulate() noexcept
     }
     phase.storeUnaligned (lfoPhase.data());
 
-    const float sampleRate = (float) currentSampleRate;
     for (int i = 0; i < size; i += 4)
     {
         // Four samples' sines, one oscillator per row.
@@ -282,8 +280,8 @@ void DelayEngine::modulate() noexcept
         const Float4 modL = depth * Float4 (mainL) + flutterDepth * Float4 (flutterL);
         const Float4 modR = depth * Float4 (mainR) + flutterDepth * Float4 (flutterR);
         const Float4 time = Float4::load (c.time + i);
-        DelayMath::delaySamples (sampleRate, time, modL).store (c.delayL + i);
-        DelayMath::delaySamples (sampleRate, time, modR).store (c.delayR + i);
+        computeDelaySamples (time, modL).store (c.delayL + i);
+        computeDelaySamples (time, modR).store (c.delayR + i);
     }
     delayLineL.tapsFor (c.delayL, size, c.tapL);
     delayLineR.tapsFor (c.delayR, size, c.tapR);

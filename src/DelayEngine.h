@@ -86,7 +86,9 @@ private:
     void retargetSmoothers (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (int numSamples, float saturationTarget) noexcept;
-    float computeDelaySamples (float timeMs, float offsetMs) const noexcept;
+    // The delay in samples of one line for four samples' smoothed times and
+    // modulation offsets.
+    Float4 computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept;
 
     template <DelayMath::StereoMode mode, bool stereo>
     BlockPeaks renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept;

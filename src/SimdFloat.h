@@ -83,6 +83,9 @@ inline SimdMask operator<= (SimdFloat<n> a, SimdFloat<n> b) noexcept
     return { _mm_cmple_ps (a.v, b.v) };
 }
 
+inline SimdMask operator&& (SimdMask a, SimdMask b) noexcept { return { _mm_and_ps (a.bits, b.bits) }; }
+inline bool allLanes (SimdMask m) noexcept { return _mm_movemask_ps (m.bits) == 0xf; }
+
 template <int n>
 inline SimdFloat<n> select (SimdMask m, SimdFloat<n> ifTrue, SimdFloat<n> ifFalse) noexcept
 {
