@@ -1,5 +1,8 @@
 #include "DelayEngine.h"
 
+#include "SineOf4.h"
+
+#include <algorithm>
 #include <cmath>
 
 using DelayMath::StereoMode;
@@ -30,7 +33,58 @@ void resetTo (Smoother& smoother, double sampleRate, double rampSeconds, float v
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 
-float maxAbs (float a, float b) noexcept { return std::max (std::abs (a), std::abs (b)); }
+template <typename Smoother>
+void takeValues (Smoother& smoother, float* row, int numSamples) noexcept
+{
+    if (! smoother.isSmoothing())
+    {
+        const Float4 value (smoother.getTargetValue());
+        for (int i = 0; i < DelayEngine::controlInterval; i += 4)
+            value.store (row + i);
+        return;
+    }
+    for (int i = 0; i < numSamples; ++i)
+        row[i] = smoother.getNextValue();
+}
+
+// What each delay line receives from the dry input and the filtered feedback
+// (left and right in lanes 0 and 1).
+template <StereoMode mode>
+FloatPair routeLineInputs (float xL, float xR, FloatPair wet, FloatPair fb) noexcept
+{
+    if constexpr (mode == StereoMode::pingPong)
+    {
+        // The mono sum into the left line only, the feedback crossed.
+        const FloatPair crossed = fb * wet.swapped();
+        return FloatPair (_mm_add_ss (crossed.v, _mm_set_ss (0.5f * (xL + xR))));
+    }
+    else if constexpr (mode == StereoMode::cross)
+        return FloatPair (xL, xR) + fb * wet.swapped();
+    else if constexpr (mode == StereoMode::midSide)
+    {
+        // [a, b] -> [a + b, a - b]
+        const auto sumAndDifference = [] (FloatPair x)
+        {
+            const __m128 negateRight = _mm_castsi128_ps (_mm_setr_epi32 (0, (int) 0x80000000, 0, 0));
+            const __m128 a = _mm_shuffle_ps (x.v, x.v, _MM_SHUFFLE (0, 0, 0, 0));
+            const __m128 b = _mm_shuffle_ps (x.v, x.v, _MM_SHUFFLE (1, 1, 1, 1));
+            return FloatPair (_mm_add_ps (a, _mm_xor_ps (b, negateRight)));
+        };
+        const FloatPair half (0.5f);
+        const FloatPair midAndSide = half * sumAndDifference (FloatPair (xL, xR)) + fb * (half * sumAndDifference (wet));
+        return sumAndDifference (midAndSide);
+    }
+    else
+        return FloatPair (xL, xR) + fb * wet;
+}
+
+// Ducking and makeup on the wet signal, the dry/wet mix, output gain and the
+// bypass crossfade.
+template <typename T>
+T outputSample (T dry, T wet, T duckGain, T makeup, DelayMath::MixGains<T> mix, T processedGain, T bypass) noexcept
+{
+    return processedGain * DelayMath::mixLaw (dry, duckGain * wet * makeup, mix) + bypass * dry;
+}
 } // namespace
 
 void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
@@ -107,35 +161,9 @@ void DelayEngine::controlUpdate (int numSamples, float saturationTarget) noexcep
     retarget (makeupSmoothed, satMakeupTarget);
 }
 
-float DelayEngine::computeDelaySamples (float timeMs, float offsetMs) const noexcept
+Float4 DelayEngine::computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept
 {
     return DelayMath::delaySamples ((float) currentSampleRate, timeMs, offsetMs);
-}
-
-// The modulated delay of both lines for each sample of the chunk. The
-// oscillators do not depend on the audio, so they run ahead of it.
-void DelayEngine::computeChunkDelays (int numSamples) noexcept
-{
-    auto phase = lfoPhase;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        for (size_t p = 0; p < phase.size(); ++p)
-        {
-            phase[p] += phaseIncrement[p];
-            if (phase[p] >= DelayMath::twoPi)
-                phase[p] -= DelayMath::twoPi;
-        }
-
-        const float depth = modDepthSmoothed.getNextValue();
-        const float flutterDepth = std::min (0.08f * depth, 0.12f);
-        const float modL = depth * std::sin (phase[0]) + flutterDepth * std::sin (phase[2]);
-        const float modR = depth * std::sin (phase[1]) + flutterDepth * std::sin (phase[3]);
-
-        const float time = delayMsSmoothed.getNextValue();
-        chunkDelayL[(size_t) i] = computeDelaySamples (time, modL);
-        chunkDelayR[(size_t) i] = computeDelaySamples (time, modR);
-    }
-    lfoPhase = phase;
 }
 
 BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& p) noexcept
@@ -148,7 +176,7 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
 
     const float sampleRate = (float) currentSampleRate;
     const BlockConstants constants { std::clamp (p.saturation, 0.0f, 1.0f),
-                                     DelayMath::DuckMapping (p.duckSens),
+                                     p.duckSens,
                                      1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate),
                                      1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate),
                                      p.duckSource > 0 };
@@ -168,90 +196,219 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
     }
 }
 
+// Each chunk of up to 16 samples starts with a control update. What does not
+// depend on the circulating signal (smoothers, modulation, ducking) is worked
+// out for the whole chunk first; then the lines run sample by sample; then the
+// output is mixed. Each value is still computed by the same float operations
+// in the same order as a plain sample-by-sample loop would.
 template <StereoMode mode, bool stereo>
 BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept
 {
-    BlockPeaks peaks;
-    for (int start = 0; start < block.numSamples; start += controlInterval)
+    Float4 inputPeak, outputPeak, duckPeak;
+    for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += controlInterval)
     {
-        const int chunk = std::min (controlInterval, block.numSamples - start);
-        controlUpdate (chunk, constants.saturationTarget);
-        computeChunkDelays (chunk);
-        renderChunk<mode, stereo> (block, start, chunk, constants, peaks);
+        chunk.size = std::min (controlInterval, block.numSamples - chunk.start);
+        controlUpdate (chunk.size, constants.saturationTarget);
+        takeSmoothedValues();
+        modulate();
+        duckPeak = max (duckPeak, duck (block, constants));
+        if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, [] (float b)
+                         { return b <= 0.5f; }))
+            runLines<mode, stereo, true> (block);
+        else
+            runLines<mode, stereo, false> (block);
+
+        takeOutputGains();
+        mixChannel (block.left + chunk.start, chunk.wetL, inputPeak, outputPeak);
+        if constexpr (stereo)
+            mixChannel (block.right + chunk.start, chunk.wetR, inputPeak, outputPeak);
     }
-    return peaks;
+    return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }
 
-template <StereoMode mode, bool stereo>
-void DelayEngine::renderChunk (const EngineBlock& block, int start, int numSamples, const BlockConstants& constants, BlockPeaks& peaks) noexcept
+void DelayEngine::takeSmoothedValues() noexcept
 {
-    float* const left = block.left + start;
-    float* const right = stereo ? block.right + start : left;
+    auto& c = chunk;
+    takeValues (modDepthSmoothed, c.depth, c.size);
+    takeValues (delayMsSmoothed, c.time, c.size);
+    takeValues (bypassSmoothed, c.bypass, c.size);
+    takeValues (feedbackSmoothed, c.feedback, c.size);
+    takeValues (makeupSmoothed, c.makeup, c.size);
+    takeValues (mixSmoothed, c.mix, c.size);
+    takeValues (outputGainSmoothed, c.gain, c.size);
+    takeValues (duckAmountSmoothed, c.duckAmount, c.size);
+}
 
-    const float* detectorLeft = constants.externalDetector ? block.sidechainLeft : block.left;
-    const float* detectorRight = constants.externalDetector ? block.sidechainRight : (stereo ? block.right : block.left);
-    if (detectorLeft != nullptr)
+// The modulated delay of both lines for each sample of the chunk.
+void DelayEngine::modulate() noexcept
+{
+    auto& c = chunk;
+    const int size = c.size;
+    const Float4 increment = Float4::loadUnaligned (phaseIncrement.data());
+    const Float4 fullTurn (DelayMath::twoPi);
+    Float4 phase = Float4::loadUnaligned (lfoPhase.data());
+
+    // The phases stay within one turn unless the rate is absurd; only then
+    // does the sine need the library's full range reduction.
+    const bool withinOneTurn = allLanes ((Float4() <= phase) && (phase < fullTurn) && (Float4() <= increment) && (increment < fullTurn));
+    for (int i = 0; i < size; ++i)
     {
-        detectorLeft += start;
-        detectorRight += start;
+        phase = phase + increment;
+        phase = select (fullTurn <= phase, phase - fullTurn, phase);
+        if (withinOneTurn)
+        {
+            SineOf4::sine (phase).store (c.sines[i]);
+            continue;
+        }
+        phase.store (c.sines[i]);
+        for (float& value : c.sines[i])
+            value = std::sin (value);
     }
+    phase.storeUnaligned (lfoPhase.data());
+
+    for (int i = 0; i < size; i += 4)
+    {
+        // Four samples' sines, one oscillator per row.
+        __m128 mainL = _mm_load_ps (c.sines[i]);
+        __m128 mainR = _mm_load_ps (c.sines[i + 1]);
+        __m128 flutterL = _mm_load_ps (c.sines[i + 2]);
+        __m128 flutterR = _mm_load_ps (c.sines[i + 3]);
+        _MM_TRANSPOSE4_PS (mainL, mainR, flutterL, flutterR);
+
+        const Float4 depth = Float4::load (c.depth + i);
+        const Float4 flutterDepth = min (Float4 (0.08f) * depth, Float4 (0.12f));
+        const Float4 modL = depth * Float4 (mainL) + flutterDepth * Float4 (flutterL);
+        const Float4 modR = depth * Float4 (mainR) + flutterDepth * Float4 (flutterR);
+        const Float4 time = Float4::load (c.time + i);
+        computeDelaySamples (time, modL).store (c.delayL + i);
+        computeDelaySamples (time, modR).store (c.delayR + i);
+    }
+    delayLineL.tapsFor (c.delayL, size, c.tapL);
+    delayLineR.tapsFor (c.delayR, size, c.tapR);
+}
+
+// The duck envelope follows the detector sample by sample; its gain on the
+// wet signal is then mapped for the whole chunk. Returns the chunk's largest
+// ducking depth in every lane.
+Float4 DelayEngine::duck (const EngineBlock& block, const BlockConstants& constants) noexcept
+{
+    auto& c = chunk;
+    const float* detectorLeft = constants.externalDetector ? block.sidechainLeft : block.left;
+    const float* detectorRight = constants.externalDetector ? block.sidechainRight : (block.right != nullptr ? block.right : block.left);
 
     float envelope = duckEnvelope;
-
-    for (int i = 0; i < numSamples; ++i)
+    for (int i = 0; i < c.size; ++i)
     {
-        const float xL = left[i];
-        const float xR = right[i];
-
-        const float b = bypassSmoothed.getNextValue();
-        const bool linesRun = b <= 0.5f;
-        float wetL = 0.0f, wetR = 0.0f;
-        if (linesRun)
-        {
-            wetL = toneFilterL.lowPass (toneCoefficients, lowCutFilterL.highPass (lowCutCoefficients, delayLineL.read (chunkDelayL[(size_t) i])));
-            wetR = toneFilterR.lowPass (toneCoefficients, lowCutFilterR.highPass (lowCutCoefficients, delayLineR.read (chunkDelayR[(size_t) i])));
-        }
-
-        const float fb = feedbackSmoothed.getNextValue();
-        auto in = DelayMath::routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
-        if (satAmount > DelayMath::saturationOnThreshold)
-        {
-            in.left = DelayMath::saturate (in.left, satAmount, satDrive);
-            in.right = DelayMath::saturate (in.right, satAmount, satDrive);
-        }
-        if (linesRun)
-        {
-            delayLineL.write (in.left);
-            delayLineR.write (in.right);
-        }
-
-        peaks.input = std::max (peaks.input, maxAbs (xL, xR));
-
-        // The detector is read before the output overwrites the input.
-        const float detector = detectorLeft != nullptr ? maxAbs (detectorLeft[i], detectorRight[i]) : 0.0f;
+        const float detector = detectorLeft != nullptr ? std::max (std::abs (detectorLeft[c.start + i]), std::abs (detectorRight[c.start + i])) : 0.0f;
         envelope += (detector - envelope) * (detector > envelope ? constants.attackStep : constants.releaseStep);
-        const float depth = duckAmountSmoothed.getNextValue() * constants.duckMapping.fraction (envelope);
-        const float duckGain = 1.0f - depth;
-        peaks.duck = std::max (peaks.duck, depth);
+        c.envelope[i] = envelope;
+    }
+    duckEnvelope = envelope;
 
-        const float makeup = makeupSmoothed.getNextValue();
-        const float mix = mixSmoothed.getNextValue();
-        const float gain = outputGainSmoothed.getNextValue();
-        const float wetGain = (1.0f - b) * gain;
+    Float4 peak;
+    int i = 0;
+    for (; i + 4 <= c.size; i += 4)
+    {
+        const Float4 depth = Float4::load (c.duckAmount + i) * DelayMath::duckFraction (Float4::load (c.envelope + i), constants.duckSens);
+        (Float4 (1.0f) - depth).store (c.duckGain + i);
+        peak = max (peak, depth);
+    }
+    for (; i < c.size; ++i)
+    {
+        const float depth = c.duckAmount[i] * DelayMath::duckFraction (c.envelope[i], constants.duckSens);
+        c.duckGain[i] = 1.0f - depth;
+        peak = max (peak, Float4 (depth));
+    }
+    return peak;
+}
 
-        const float outL = wetGain * DelayMath::mixLaw (xL, duckGain * wetL * makeup, mix) + b * xL;
-        left[i] = outL;
-        if constexpr (stereo)
+// The circulating part, sample by sample and both lines at once: read,
+// filter, route, saturate, write. While bypass is past half way the lines
+// are frozen: neither read nor written.
+template <StereoMode mode, bool stereo, bool linesAlwaysRun>
+void DelayEngine::runLines (const EngineBlock& block) noexcept
+{
+    auto& c = chunk;
+    const float* left = block.left + c.start;
+    const float* right = stereo ? block.right + c.start : left;
+
+    const StateVariableFilter<FloatPair>::Step lowCutStep (lowCutCoefficients), toneStep (toneCoefficients);
+    StateVariableFilter<FloatPair> lowCut, tone;
+    lowCut.s1 = FloatPair (lowCutFilterL.s1, lowCutFilterR.s1);
+    lowCut.s2 = FloatPair (lowCutFilterL.s2, lowCutFilterR.s2);
+    tone.s1 = FloatPair (toneFilterL.s1, toneFilterR.s1);
+    tone.s2 = FloatPair (toneFilterL.s2, toneFilterR.s2);
+
+    const bool saturating = satAmount > DelayMath::saturationOnThreshold;
+    const FloatPair amount (satAmount), drive (satDrive);
+    auto ringL = delayLineL.ring();
+    auto ringR = delayLineR.ring();
+
+    for (int i = 0; i < c.size; ++i)
+    {
+        const bool linesRun = linesAlwaysRun || c.bypass[i] <= 0.5f;
+        FloatPair wet;
+        if (linesRun)
+            wet = tone.lowPass (toneStep, lowCut.highPass (lowCutStep, readPair (ringL, c.tapL, ringR, c.tapR, i)));
+
+        FloatPair in = routeLineInputs<mode> (left[i], right[i], wet, FloatPair (c.feedback[i]));
+        if (saturating)
+            in = DelayMath::saturate (in, amount, drive);
+
+        if (linesRun)
         {
-            const float outR = wetGain * DelayMath::mixLaw (xR, duckGain * wetR * makeup, mix) + b * xR;
-            right[i] = outR;
-            peaks.output = std::max (peaks.output, maxAbs (outL, outR));
+            ringL.write (in.left());
+            ringR.write (in.right());
         }
-        else
-        {
-            peaks.output = std::max (peaks.output, std::abs (outL));
-        }
+        c.wetL[i] = wet.left();
+        c.wetR[i] = wet.right();
     }
 
-    duckEnvelope = envelope;
+    delayLineL.keep (ringL);
+    delayLineR.keep (ringR);
+    lowCutFilterL.s1 = lowCut.s1.left();
+    lowCutFilterR.s1 = lowCut.s1.right();
+    lowCutFilterL.s2 = lowCut.s2.left();
+    lowCutFilterR.s2 = lowCut.s2.right();
+    toneFilterL.s1 = tone.s1.left();
+    toneFilterR.s1 = tone.s1.right();
+    toneFilterL.s2 = tone.s2.left();
+    toneFilterR.s2 = tone.s2.right();
+}
+
+void DelayEngine::takeOutputGains() noexcept
+{
+    auto& c = chunk;
+    for (int i = 0; i < c.size; i += 4)
+    {
+        const auto gains = DelayMath::mixGains (Float4::load (c.mix + i));
+        gains.dry.store (c.dryGain + i);
+        gains.wet.store (c.wetGain + i);
+        ((Float4 (1.0f) - Float4::load (c.bypass + i)) * Float4::load (c.gain + i)).store (c.processedGain + i);
+    }
+}
+
+// Mixes one channel in place and raises the input and output peaks.
+void DelayEngine::mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept
+{
+    const auto& c = chunk;
+    int i = 0;
+    for (; i + 4 <= c.size; i += 4)
+    {
+        const auto row = [i] (const float* r)
+        { return Float4::load (r + i); };
+        const Float4 dry = Float4::loadUnaligned (samples + i);
+        const Float4 out = outputSample (dry, row (wet), row (c.duckGain), row (c.makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
+        out.storeUnaligned (samples + i);
+        inputPeak = max (inputPeak, abs (dry));
+        outputPeak = max (outputPeak, abs (out));
+    }
+    for (; i < c.size; ++i)
+    {
+        const float dry = samples[i];
+        const float out = outputSample (dry, wet[i], c.duckGain[i], c.makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
+        samples[i] = out;
+        inputPeak = max (inputPeak, Float4 (std::abs (dry)));
+        outputPeak = max (outputPeak, Float4 (std::abs (out)));
+    }
 }

@@ -61,28 +61,51 @@ private:
     struct BlockConstants
     {
         float saturationTarget;
-        DelayMath::DuckMapping duckMapping;
+        float duckSens;
         float attackStep, releaseStep; // 1 - coefficient
         bool externalDetector;
+    };
+
+    // What one control chunk works out ahead of the lines and the output,
+    // sample by sample. Rows are whole groups of four; lanes past the chunk's
+    // size hold stale values that nothing reads.
+    struct Chunk
+    {
+        using Row = float[controlInterval];
+
+        int start = 0, size = 0;
+        alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
+        alignas (16) float sines[controlInterval][4] {}; // per sample: main L, main R, flutter L, flutter R
+        alignas (16) Row delayL {}, delayR {};
+        LagrangeTaps tapL, tapR;
+        alignas (16) Row envelope {}, duckGain {};
+        alignas (16) Row wetL {}, wetR {};
+        alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
     void retargetSmoothers (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (int numSamples, float saturationTarget) noexcept;
-    float computeDelaySamples (float timeMs, float offsetMs) const noexcept;
-    void computeChunkDelays (int numSamples) noexcept;
+    // The delay in samples of one line for four samples' smoothed times and
+    // modulation offsets.
+    Float4 computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept;
 
     template <DelayMath::StereoMode mode, bool stereo>
     BlockPeaks renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept;
 
-    template <DelayMath::StereoMode mode, bool stereo>
-    void renderChunk (const EngineBlock& block, int start, int numSamples, const BlockConstants& constants, BlockPeaks& peaks) noexcept;
+    void takeSmoothedValues() noexcept;
+    void modulate() noexcept;
+    Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
+    template <DelayMath::StereoMode mode, bool stereo, bool linesAlwaysRun>
+    void runLines (const EngineBlock& block) noexcept;
+    void takeOutputGains() noexcept;
+    void mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept;
 
     bool prepared = false;
     double currentSampleRate = 44100.0;
 
     LagrangeDelayLine delayLineL, delayLineR;
-    StateVariableFilter lowCutFilterL, lowCutFilterR, toneFilterL, toneFilterR;
+    StateVariableFilter<float> lowCutFilterL, lowCutFilterR, toneFilterL, toneFilterR;
     StateVariableCoefficients lowCutCoefficients, toneCoefficients;
 
     std::array<float, 4> lfoPhase {};
@@ -98,6 +121,5 @@ private:
     LinearSmoother delayMsSmoothed, bypassSmoothed, makeupSmoothed;
     MultiplicativeSmoother toneCutoffSmoothed, lowCutCutoffSmoothed;
 
-    // Per chunk: the delay of each line for each sample.
-    std::array<float, controlInterval> chunkDelayL {}, chunkDelayR {};
+    Chunk chunk;
 };

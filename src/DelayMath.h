@@ -1,13 +1,22 @@
 #pragma once
 
+#include "SimdFloat.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The delay's small pure formulas, kept apart from the engine state so that
-// each can be checked on its own.
+// each can be checked on its own. The per-sample ones are templates: T is
+// float, or Float4 when the engine works on four samples (or both channels)
+// at once, with the same result in every lane.
 namespace DelayMath
 {
+using std::max;
+using std::min;
+
 // Length of each "division" choice in quarter notes, in choice order.
 inline constexpr double kDivisionQuarters[8] = { 2.0, 1.0, 1.5, 0.5, 0.75, 1.0 / 3.0, 0.25, 0.375 };
 
@@ -31,34 +40,12 @@ inline float targetDelayMs (bool sync, float division, float timeMs, double bpm)
 
 // Fractional delay in samples for smoothed time t and modulation offset m:
 // never outside [1 ms, 2000 ms], never below 2 samples.
-inline float delaySamples (float sampleRate, float timeMs, float offsetMs) noexcept
+template <typename T>
+inline T delaySamples (float sampleRate, T timeMs, T offsetMs) noexcept
 {
-    const float a = timeMs + offsetMs;
-    const float seconds = a < minDelayMs ? 0.001f : std::min (a, maxDelayMs) * 0.001f;
-    return std::max (sampleRate * seconds, 2.0f);
-}
-
-// Rational approximation of tanh (odd degree 13 over even degree 6), within
-// a few float steps of std::tanh over the whole line at a fraction of its cost.
-inline float fastTanh (float x) noexcept
-{
-    const float clamped = std::clamp (x, -7.90531110763549805f, 7.90531110763549805f);
-    if (std::abs (x) < 0.0004f)
-        return x;
-    const float x2 = clamped * clamped;
-    float p = -2.76076847742355e-16f;
-    p = p * x2 + 2.00018790482477e-13f;
-    p = p * x2 + -8.60467152213735e-11f;
-    p = p * x2 + 5.12229709037114e-08f;
-    p = p * x2 + 1.48572235717979e-05f;
-    p = p * x2 + 6.37261928875436e-04f;
-    p = p * x2 + 4.89352455891786e-03f;
-    p = p * clamped;
-    float q = 1.19825839466702e-06f;
-    q = q * x2 + 1.18534705686654e-04f;
-    q = q * x2 + 2.26843463243900e-03f;
-    q = q * x2 + 4.89352518554385e-03f;
-    return p / q;
+    const T a = timeMs + offsetMs;
+    const T seconds = select (a < T (minDelayMs), T (0.001f), min (a, T (maxDelayMs)) * T (0.001f));
+    return max (T (sampleRate) * seconds, T (2.0f));
 }
 
 // a * b + c with one rounding. The float product is exact in double, so this
@@ -69,8 +56,32 @@ inline float fusedMultiplyAdd (float a, float b, float c) noexcept
     return (float) ((double) a * (double) b + (double) c);
 }
 
+// Rational approximation of tanh (odd degree 13 over even degree 6), within
+// a few float steps of std::tanh over the whole line at a fraction of its cost.
+template <typename T>
+inline T fastTanh (T x) noexcept
+{
+    const T limit (7.90531110763549805f);
+    const T clamped = min (max (x, -limit), limit);
+    const T x2 = clamped * clamped;
+    T p (-2.76076847742355e-16f);
+    p = p * x2 + T (2.00018790482477e-13f);
+    p = p * x2 + T (-8.60467152213735e-11f);
+    p = p * x2 + T (5.12229709037114e-08f);
+    p = p * x2 + T (1.48572235717979e-05f);
+    p = p * x2 + T (6.37261928875436e-04f);
+    p = p * x2 + T (4.89352455891786e-03f);
+    p = p * clamped;
+    T q (1.19825839466702e-06f);
+    q = q * x2 + T (1.18534705686654e-04f);
+    q = q * x2 + T (2.26843463243900e-03f);
+    q = q * x2 + T (4.89352518554385e-03f);
+    return p / q;
+}
+
 // Soft saturation of a line input: unit gain for small signals at any amount.
-inline float saturate (float x, float amount, float drive) noexcept
+template <typename T>
+inline T saturate (T x, T amount, T drive) noexcept
 {
     return fusedMultiplyAdd (amount, fastTanh (drive * x) / drive - x, x);
 }
@@ -115,47 +126,68 @@ inline float envelopeCoefficient (float timeMs, float floorMs, float sampleRate)
     return std::exp (-1.0f / (std::max (timeMs, floorMs) * 0.001f * sampleRate));
 }
 
-// Fraction of the ducking depth for a detector level in dB: 0 at or below
-// -48 - sens dB, 1 at or above -sens dB, linear in dB between.
-inline float duckFractionForLevel (float levelDb, float sensDb) noexcept
+// x = 2^e * m with m in [sqrt 1/2, sqrt 2); returns m and sets e.
+inline float splitMantissa (float x, float& exponent) noexcept
 {
-    return std::clamp ((levelDb + sensDb + 48.0f) / 48.0f, 0.0f, 1.0f);
+    std::int32_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    const std::int32_t e = (bits - 0x3f3504f3) >> 23;
+    exponent = (float) e;
+    const std::int32_t mantissaBits = bits - e * (1 << 23);
+    float m;
+    std::memcpy (&m, &mantissaBits, sizeof (m));
+    return m;
+}
+
+// log10 of a positive float to about 1e-7 without a library call. Zero and
+// denormals give about -38, far below any level in use.
+template <typename T>
+inline T fastLog10 (T x) noexcept
+{
+    T exponent;
+    const T m = splitMantissa (x, exponent);
+    // ln m = 2 atanh z with z = (m - 1) / (m + 1), |z| < 0.172.
+    const T z = (m - T (1.0f)) / (m + T (1.0f));
+    const T z2 = z * z;
+    const T lnM = T (2.0f) * z * (T (1.0f) + z2 * (T (0.33333333f) + z2 * (T (0.2f) + z2 * (T (0.14285715f) + z2 * T (0.11111111f)))));
+    return exponent * T (0.30103f) + lnM * T (0.43429448f);
 }
 
 inline constexpr float duckFloorDb = -60.0f;
 
-inline float envelopeLevelDb (float envelope) noexcept
+// Fraction of the ducking depth for a duck envelope: the envelope in dB
+// (floored at -60) maps to 0 at or below -48 - sens dB and to 1 at or above
+// -sens dB, linear in dB between.
+template <typename T>
+inline T duckFraction (T envelope, float sensDb) noexcept
 {
-    if (envelope > 0.0f)
-        return std::max (20.0f * (std::log (envelope) * 0.43429448f), duckFloorDb);
-    return duckFloorDb;
+    const T levelDb = max (T (20.0f) * fastLog10 (envelope), T (duckFloorDb));
+    return min (max ((levelDb + T (sensDb) + T (48.0f)) / T (48.0f), T (0.0f)), T (1.0f));
 }
 
-// The dB mapping of the duck envelope for one sensitivity, with the envelope
-// levels beyond which the fraction is constant, so the logarithm is taken
-// only in between.
-struct DuckMapping
+// Dry/wet law: the dry signal stays at full level up to 50 %, the wet signal
+// is at full level from 50 %. The gains depend on the mix alone, so they are
+// formed once for both channels; the unit gains are exact, so
+// dry x dryGain + wet x wetGain equals the two-branch form of the law.
+template <typename T>
+struct MixGains
 {
-    explicit DuckMapping (float sens) noexcept
-        : sensDb (sens),
-          lowestDb (std::max (duckFloorDb, -48.0f - sens)),
-          fractionAtLowest (duckFractionForLevel (lowestDb, sens)),
-          lowestEnvelope (std::pow (10.0f, lowestDb * 0.05f)),
-          fullEnvelope (std::pow (10.0f, -sens * 0.05f))
-    {
-    }
-
-    float fraction (float envelope) const noexcept
-    {
-        if (envelope <= lowestEnvelope)
-            return fractionAtLowest;
-        if (envelope >= fullEnvelope)
-            return 1.0f;
-        return duckFractionForLevel (envelopeLevelDb (envelope), sensDb);
-    }
-
-    float sensDb, lowestDb, fractionAtLowest, lowestEnvelope, fullEnvelope;
+    T dry, wet;
 };
+
+template <typename T>
+inline MixGains<T> mixGains (T mix) noexcept
+{
+    const auto dryFull = mix <= T (0.5f);
+    const T one (1.0f);
+    return { select (dryFull, one, T (2.0f) * (one - mix)), select (dryFull, T (2.0f) * mix, one) };
+}
+
+template <typename T>
+inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
+{
+    return gains.dry * dry + gains.wet * wet;
+}
 
 enum class StereoMode
 {
@@ -178,38 +210,6 @@ inline StereoMode stereoModeFor (int index) noexcept
         default:
             return StereoMode::stereo;
     }
-}
-
-struct LineInputs
-{
-    float left, right;
-};
-
-// What each delay line receives from the dry input and the filtered feedback.
-template <StereoMode mode>
-inline LineInputs routeLineInputs (float xL, float xR, float wetL, float wetR, float fb) noexcept
-{
-    if constexpr (mode == StereoMode::pingPong)
-        return { 0.5f * (xL + xR) + fb * wetR, fb * wetL };
-    else if constexpr (mode == StereoMode::cross)
-        return { xL + fb * wetR, xR + fb * wetL };
-    else if constexpr (mode == StereoMode::midSide)
-    {
-        const float mid = 0.5f * (xL + xR) + fb * (0.5f * (wetL + wetR));
-        const float side = 0.5f * (xL - xR) + fb * (0.5f * (wetL - wetR));
-        return { mid + side, mid - side };
-    }
-    else
-        return { xL + fb * wetL, xR + fb * wetR };
-}
-
-// Dry/wet law: the dry signal stays at full level up to 50 %, the wet signal
-// is at full level from 50 %.
-inline float mixLaw (float dry, float wet, float mix) noexcept
-{
-    if (mix <= 0.5f)
-        return dry + 2.0f * mix * wet;
-    return 2.0f * (1.0f - mix) * dry + wet;
 }
 
 // Retarget rule of the smoothers: a target within float tolerance of the

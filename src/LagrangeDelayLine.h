@@ -1,13 +1,50 @@
 #pragma once
 
-#include <cstddef>
+#include "SimdFloat.h"
+
 #include <vector>
 
-// A single-channel fractional delay with third-order Lagrange interpolation,
-// reading the same samples with the same arithmetic as
+// The fractional delay as JUCE's Lagrange3rd line splits and weighs it:
+// integer part (moved back by one when it can be, so there is a sample of
+// history before the point) and fractional part, then the four weights.
+template <typename T>
+inline void lagrangeSplit (T delay, T& whole, T& frac, T (&weights)[4]) noexcept
+{
+    whole = truncated (delay);
+    frac = delay - whole;
+    const T one (1.0f);
+    // Adding or taking away 0 leaves these non-negative values unchanged.
+    const T step = select (one <= whole, one, T (0.0f));
+    frac = frac + step;
+    whole = whole - step;
+
+    const T d1 = frac - one;
+    const T d2 = frac - T (2.f);
+    const T d3 = frac - T (3.f);
+    weights[0] = -d1 * d2 * d3 / T (6.f);
+    weights[1] = d2 * d3 * T (0.5f);
+    weights[2] = -d1 * d3 * T (0.5f);
+    weights[3] = d1 * d2 / T (6.f);
+}
+
+// Where and how to read a run of up to 16 fractional delays: per delay the
+// first of four neighbouring samples, the fractional part and the four
+// Lagrange weights. The interpolated value is
+// s[0] * w[0] + frac * (s[1] * w[1] + s[2] * w[2] + s[3] * w[3]).
+struct LagrangeTaps
+{
+    static constexpr int capacity = 16;
+    alignas (16) float weights[capacity][4] {};
+    alignas (16) float frac[capacity] {};
+    alignas (16) int offset[capacity] {};
+};
+
+// A single-channel fractional delay with third-order Lagrange interpolation.
+// It reads the same samples with the same arithmetic as
 // juce::dsp::DelayLine<float, Lagrange3rd> driven by one popSample and one
-// pushSample per sample. The storage is rounded up to a power of two so the
-// ring wraps with a mask instead of a modulo.
+// pushSample per sample. The storage is a power of two, so the ring wraps
+// with a mask, and the first three samples are mirrored past its end, so the
+// four samples of a read always lie side by side.
 class LagrangeDelayLine
 {
 public:
@@ -15,46 +52,51 @@ public:
     void prepare (int maximumDelaySamples);
     void clear() noexcept;
 
-    // The interpolated sample at the given delay; does not move the line.
-    float read (float delaySamples) const noexcept
+    // The taps for the first numDelays delays, worked out in whole groups of
+    // four (delays has room for them).
+    void tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
+
+    // The storage and position for a run of samples, held in registers while
+    // the run lasts; keep() stores the position back.
+    struct Ring
     {
-        const float delay = delaySamples < 0.0f ? 0.0f : (delaySamples > maximumDelay ? maximumDelay : delaySamples);
-        int delayInt = (int) delay;
-        float delayFrac = delay - (float) delayInt;
-        // The interpolator wants one sample of history on each side.
-        if (delayInt >= 1)
+        float* data;
+        int mask;
+        int position;
+
+        const float* samplesFor (const LagrangeTaps& taps, int i) const noexcept { return data + ((position + taps.offset[i]) & mask); }
+
+        // Stores the newest sample and moves the ring on by one sample.
+        void write (float sample) noexcept
         {
-            delayFrac++;
-            delayInt--;
+            data[position] = sample;
+            if (position < mirrored)
+                data[position + mask + 1] = sample;
+            position = (position - 1) & mask;
         }
+    };
 
-        const float* samples = buffer.data();
-        const int index = position + delayInt;
-        const float value1 = samples[index & mask];
-        const float value2 = samples[(index + 1) & mask];
-        const float value3 = samples[(index + 2) & mask];
-        const float value4 = samples[(index + 3) & mask];
-
-        const float d1 = delayFrac - 1.f;
-        const float d2 = delayFrac - 2.f;
-        const float d3 = delayFrac - 3.f;
-        const float c1 = -d1 * d2 * d3 / 6.f;
-        const float c2 = d2 * d3 * 0.5f;
-        const float c3 = -d1 * d3 * 0.5f;
-        const float c4 = d1 * d2 / 6.f;
-        return value1 * c1 + delayFrac * (value2 * c2 + value3 * c3 + value4 * c4);
-    }
-
-    // Stores the newest sample and moves the line on by one sample.
-    void write (float sample) noexcept
-    {
-        buffer[(std::size_t) position] = sample;
-        position = (position - 1) & mask;
-    }
+    Ring ring() noexcept { return { buffer.data(), mask, position }; }
+    void keep (const Ring& r) noexcept { position = r.position; }
 
 private:
+    static constexpr int mirrored = 3;
+
     std::vector<float> buffer;
     int mask = 0;
     int position = 0;
     float maximumDelay = 0.0f;
 };
+
+// Reads two lines at once (left and right lanes), each with the sum order
+// of the scalar formula.
+inline FloatPair readPair (const LagrangeDelayLine::Ring& left, const LagrangeTaps& leftTaps, const LagrangeDelayLine::Ring& right, const LagrangeTaps& rightTaps, int i) noexcept
+{
+    const __m128 l = _mm_mul_ps (_mm_loadu_ps (left.samplesFor (leftTaps, i)), _mm_load_ps (leftTaps.weights[i]));
+    const __m128 r = _mm_mul_ps (_mm_loadu_ps (right.samplesFor (rightTaps, i)), _mm_load_ps (rightTaps.weights[i]));
+    const __m128 first = _mm_unpacklo_ps (l, r); // l0 r0 l1 r1
+    const __m128 last = _mm_unpackhi_ps (l, r); // l2 r2 l3 r3
+    const __m128 sum = _mm_add_ps (_mm_add_ps (_mm_movehl_ps (first, first), last), _mm_movehl_ps (last, last));
+    const __m128 frac = _mm_unpacklo_ps (_mm_load_ss (leftTaps.frac + i), _mm_load_ss (rightTaps.frac + i));
+    return FloatPair (_mm_add_ps (first, _mm_mul_ps (frac, sum)));
+}

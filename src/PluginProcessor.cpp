@@ -45,6 +45,15 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
         return nullptr;
     return juce::parseXML (juce::String::fromUTF8 (text, length));
 }
+
+// Raises a published peak without losing a value the editor has not taken yet.
+void raiseToAtLeast (std::atomic<float>& peak, float value)
+{
+    float stored = peak.load (std::memory_order_relaxed);
+    while (value > stored && ! peak.compare_exchange_weak (stored, value, std::memory_order_relaxed))
+    {
+    }
+}
 } // namespace
 
 juce::AudioProcessor::BusesProperties SorvaneProcessor::makeBuses()
@@ -172,18 +181,6 @@ EngineParameters SorvaneProcessor::readParameters() const
     p.duckSens = raw (rawDuckSens);
     return p;
 }
-
-namespace
-{
-// Raises a published peak without losing a value the editor has not taken yet.
-void raiseToAtLeast (std::atomic<float>& peak, float value)
-{
-    float stored = peak.load (std::memory_order_relaxed);
-    while (value > stored && ! peak.compare_exchange_weak (stored, value, std::memory_order_relaxed))
-    {
-    }
-}
-} // namespace
 
 void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
 {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-// The arithmetic of juce::dsp::StateVariableTPTFilter<float> at its default
-// resonance (1/sqrt 2, Butterworth), split so that both channels share one
-// set of coefficients and the tangent is taken only when the cutoff moves.
+// Coefficients of juce::dsp::StateVariableTPTFilter<float> at its default
+// resonance (1/sqrt 2, Butterworth), computed the same way. Both channels of
+// a filter pair share them, and the tangent is taken only when the cutoff
+// moves.
 struct StateVariableCoefficients
 {
     void setCutoff (float cutoffHz, double sampleRate) noexcept
@@ -26,33 +27,39 @@ struct StateVariableCoefficients
     double rate = 0.0;
 };
 
-// The two integrator states of one channel.
+// The two integrator states of the filter and its per-sample step, with the
+// arithmetic of juce::dsp::StateVariableTPTFilter::processSample. T is float
+// or Float4 (both channels at once).
+template <typename T>
 struct StateVariableFilter
 {
-    float highPass (const StateVariableCoefficients& c, float input) noexcept
+    // The coefficients widened to T, once per run of samples.
+    struct Step
     {
-        const float yHP = c.h * (input - s1 * c.gPlusR2 - s2);
+        explicit Step (const StateVariableCoefficients& c) noexcept : g (c.g), h (c.h), gPlusR2 (c.gPlusR2) {}
+        T g, h, gPlusR2;
+    };
+
+    T highPass (const Step& c, T input) noexcept
+    {
+        const T yHP = c.h * (input - s1 * c.gPlusR2 - s2);
         advance (c, yHP);
         return yHP;
     }
 
-    float lowPass (const StateVariableCoefficients& c, float input) noexcept
-    {
-        const float yHP = c.h * (input - s1 * c.gPlusR2 - s2);
-        return advance (c, yHP);
-    }
+    T lowPass (const Step& c, T input) noexcept { return advance (c, c.h * (input - s1 * c.gPlusR2 - s2)); }
 
-    void reset() noexcept { s1 = s2 = 0.0f; }
+    void reset() noexcept { s1 = s2 = T (0.0f); }
 
-    float s1 = 0.0f, s2 = 0.0f;
+    T s1 { 0.0f }, s2 { 0.0f };
 
 private:
     // Moves both integrators on and returns the low-pass output.
-    float advance (const StateVariableCoefficients& c, float yHP) noexcept
+    T advance (const Step& c, T yHP) noexcept
     {
-        const float yBP = yHP * c.g + s1;
+        const T yBP = yHP * c.g + s1;
         s1 = yHP * c.g + yBP;
-        const float yLP = yBP * c.g + s2;
+        const T yLP = yBP * c.g + s2;
         s2 = yBP * c.g + yLP;
         return yLP;
     }

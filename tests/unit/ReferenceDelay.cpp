@@ -113,6 +113,7 @@ void ReferenceDelay::controlUpdate (int k, float saturationTarget)
 
 void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>* sidechain, const RawParameters& p, double bpm)
 {
+    juce::ScopedNoDenormals noDenormals;
     const int n = main.getNumSamples();
     const bool stereo = main.getNumChannels() > 1;
     const float* scL = nullptr;

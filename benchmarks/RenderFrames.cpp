@@ -1,0 +1,30 @@
+#include "BenchmarkScenarios.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// Usage: sorvane_render_frames default|everything|mono BLOCKSIZE FRAMES
+// Renders FRAMES frames (rounded up to whole blocks). Two runs with different
+// FRAMES under callgrind give the instructions per frame by subtraction.
+int main (int argc, char** argv)
+{
+    using BenchmarkScenarios::Scenario;
+    if (argc != 4)
+    {
+        std::fprintf (stderr, "usage: %s default|everything|mono BLOCKSIZE FRAMES\n", argv[0]);
+        return 2;
+    }
+
+    const auto scenario = std::strcmp (argv[1], "everything") == 0 ? Scenario::everythingOn
+                          : std::strcmp (argv[1], "mono") == 0     ? Scenario::mono
+                                                                   : Scenario::defaultPreset;
+    const int blockSize = std::max (1, std::atoi (argv[2]));
+    const long frames = std::max (0L, std::atol (argv[3]));
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    BenchmarkScenarios::Player player (scenario, blockSize);
+    for (long done = 0; done < frames; done += blockSize)
+        player.renderBlock();
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "HostFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 512;
+
+// Renders the buffer through the hosted plug-in in blocks of blockSize.
+void render (HostedSorvane& host, juce::AudioBuffer<float>& io, juce::AudioPlayHead* playHead = nullptr)
+{
+    for (int start = 0; start < io.getNumSamples(); start += blockSize)
+    {
+        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), io.getNumChannels(), start, std::min (blockSize, io.getNumSamples() - start));
+        host.process (block, playHead);
+    }
+}
+
+juce::AudioBuffer<float> silence (int length)
+{
+    juce::AudioBuffer<float> buffer (2, length);
+    buffer.clear();
+    return buffer;
+}
+} // namespace
+
+TEST (EngineThroughHost, ImpulseComesBackAtTheSyncedDelay)
+{
+    auto host = HostedSorvane::create();
+    ASSERT_NE (host, nullptr);
+    // A plain echo of a dotted eighth at 100 BPM: 450 ms.
+    const std::pair<const char*, const char*> settings[] = { { "sync", "On" }, { "division", "1/8D" }, { "mode", "Stereo" }, { "feedback", "0" }, { "tone", "18000" }, { "hpf", "20" }, { "modDepth", "0" }, { "saturation", "0" }, { "mix", "100" } };
+    for (const auto& [id, text] : settings)
+        host->setText (id, text);
+
+    FixedTempoPlayHead playHead (100.0, rate);
+    // Let the tempo, the time glide and the filter ramps settle.
+    auto settle = silence ((int) rate);
+    render (*host, settle, &playHead);
+
+    const int expected = (int) std::lround (0.45 * rate);
+    auto io = silence (expected + 4096);
+    for (int c = 0; c < 2; ++c)
+        io.setSample (c, 0, 1.0f);
+    render (*host, io, &playHead);
+
+    for (int c = 0; c < 2; ++c)
+    {
+        int peak = 1;
+        for (int i = 1; i < io.getNumSamples(); ++i)
+            if (std::abs (io.getSample (c, i)) > std::abs (io.getSample (c, peak)))
+                peak = i;
+        EXPECT_NEAR (peak, expected, 1) << "channel " << c;
+        EXPECT_GT (io.getSample (c, peak), 0.5f);
+    }
+}
+
+TEST (EngineThroughHost, BypassGivesTheInputBitForBit)
+{
+    auto host = HostedSorvane::create();
+    ASSERT_NE (host, nullptr);
+    const std::pair<const char*, const char*> settings[] = { { "feedback", "90" }, { "saturation", "1" }, { "mix", "80" }, { "outputDb", "9" }, { "modDepth", "8" }, { "mode", "Cross" } };
+    for (const auto& [id, text] : settings)
+        host->setText (id, text);
+
+    // Fill the lines, then switch bypass on and let its ramp pass.
+    juce::Random random (13);
+    const auto noise = [&random] (int length)
+    {
+        juce::AudioBuffer<float> buffer (2, length);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < length; ++i)
+                buffer.setSample (c, i, random.nextFloat() - 0.5f);
+        return buffer;
+    };
+    auto warmUp = noise ((int) rate);
+    render (*host, warmUp);
+    host->setText ("bypass", "On");
+    auto ramp = noise (blockSize * 2);
+    render (*host, ramp);
+
+    auto io = noise ((int) rate);
+    const auto input = io;
+    render (*host, io);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < io.getNumSamples(); ++i)
+            ASSERT_EQ (io.getSample (c, i), input.getSample (c, i)) << "channel " << c << " sample " << i;
+}
