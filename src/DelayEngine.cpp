@@ -212,8 +212,7 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConsta
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block, constants));
-        if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, [] (float b)
-                         { return b <= 0.5f; }))
+        if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, DelayMath::linesRunDuringBypass))
             runLines<mode, stereo, true> (block);
         else
             runLines<mode, stereo, false> (block);
@@ -323,8 +322,8 @@ Float4 DelayEngine::duck (const EngineBlock& block, const BlockConstants& consta
 }
 
 // The circulating part, sample by sample and both lines at once: read,
-// filter, route, saturate, write. While bypass is past half way the lines
-// are frozen: neither read nor written.
+// filter, route, saturate, write. While bypass is fully on the lines are
+// frozen: neither read nor written.
 template <StereoMode mode, bool stereo, bool linesAlwaysRun>
 void DelayEngine::runLines (const EngineBlock& block) noexcept
 {
@@ -346,7 +345,7 @@ void DelayEngine::runLines (const EngineBlock& block) noexcept
 
     for (int i = 0; i < c.size; ++i)
     {
-        const bool linesRun = linesAlwaysRun || c.bypass[i] <= 0.5f;
+        const bool linesRun = linesAlwaysRun || DelayMath::linesRunDuringBypass (c.bypass[i]);
         FloatPair wet;
         if (linesRun)
             wet = tone.lowPass (toneStep, lowCut.highPass (lowCutStep, readPair (ringL, c.tapL, ringR, c.tapR, i)));

@@ -189,6 +189,14 @@ inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
     return gains.dry * dry + gains.wet * wet;
 }
 
+// The lines keep running through the whole bypass ramp, so the repeats fade
+// out with it instead of dropping out half way (a click with loud repeats);
+// they freeze only once bypass is fully on.
+inline bool linesRunDuringBypass (float smoothedBypass) noexcept
+{
+    return smoothedBypass < 1.0f;
+}
+
 enum class StereoMode
 {
     stereo,

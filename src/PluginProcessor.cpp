@@ -81,6 +81,8 @@ SorvaneProcessor::SorvaneProcessor()
         presetManager.loadFactory (initRow);
         currentProgram = initRow;
     }
+
+    publishTargetDelay();
 }
 
 SorvaneProcessor::~SorvaneProcessor() = default;
@@ -91,6 +93,14 @@ const juce::String SorvaneProcessor::getName() const { return "Sorvane"; }
 void SorvaneProcessor::prepareToPlay (double sampleRate, int)
 {
     engine.prepare (sampleRate, readParameters());
+    publishTargetDelay();
+}
+
+// An editor opened before the first block shows the synced time it will
+// play, not 0 ms.
+void SorvaneProcessor::publishTargetDelay()
+{
+    currentDelayMs.store (computeTargetMs(), std::memory_order_relaxed);
 }
 
 // The lines keep their storage until the next prepareToPlay.

@@ -83,6 +83,7 @@ private:
     float raw (RawParam p) const noexcept { return rawValues[(size_t) p]->load (std::memory_order_relaxed); }
 
     void onPresetNameChanged();
+    void publishTargetDelay();
     void updateTempo();
     EngineParameters readParameters() const;
     void publishPeaks (const BlockPeaks& peaks);

@@ -109,11 +109,10 @@ TEST (Bypass, ReleasingResumesTheRepeatsFrozenInTheLines)
     const auto io = renderWithBypassWindow (bypassFrom, bypassLength);
     const auto unbypassed = renderWithBypassWindow (-1, 0);
 
-    // The lines ran while the rising ramp was at most half way (its first
-    // 240 of 480 steps) and run again from the step at which the falling
-    // ramp is back at half way (its 240th step).
-    const int ranBefore = bypassFrom + 240;
-    const int resumed = bypassFrom + bypassLength + 239;
+    // The lines ran until the rising ramp reached 1 (its 480th step) and run
+    // again from the first step of the falling ramp.
+    const int ranBefore = bypassFrom + 479;
+    const int resumed = bypassFrom + bypassLength;
     const int expectedEcho = resumed + (echo - ranBefore);
 
     EXPECT_LT (io.getMagnitude (0, 1, resumed), 1.0e-6f) << "no repeat while bypassed";
@@ -129,7 +128,7 @@ TEST (Bypass, ToggleCrossfadesOverTenMilliseconds)
 {
     // A sustained tone through a wet-only echo, bypass switched on at a
     // block boundary: output = (1 - b) wet + b dry with b rising by 1/480
-    // per sample, and the wet part gone once b passes 0.5.
+    // per sample, the repeats fading out with the ramp.
     const auto make = [] (bool toggle)
     {
         SorvaneProcessor processor;
@@ -163,9 +162,22 @@ TEST (Bypass, ToggleCrossfadesOverTenMilliseconds)
         {
             const int i = 24000 + k;
             const float b = ramp.getNextValue();
-            const float expected = b <= 0.5f ? (1.0f - b) * wet.getSample (c, i) + b * input.getSample (c, i) : b * input.getSample (c, i);
+            const float expected = (1.0f - b) * wet.getSample (c, i) + b * input.getSample (c, i);
             ASSERT_NEAR (crossfaded.getSample (c, i), expected, 1.0e-6f) << "sample " << k << " of the ramp";
         }
     }
     EXPECT_GT (maxDifference (crossfaded, wet, 2), 0.1f);
+
+    // No click: across the ramp the output moves no faster than the two
+    // signals it fades between.
+    const auto largestStep = [] (const juce::AudioBuffer<float>& b, int from, int to)
+    {
+        float step = 0.0f;
+        for (int c = 0; c < 2; ++c)
+            for (int i = from + 1; i < to; ++i)
+                step = std::max (step, std::abs (b.getSample (c, i) - b.getSample (c, i - 1)));
+        return step;
+    };
+    const float signalStep = std::max (largestStep (wet, 24000, 24600), largestStep (input, 24000, 24600));
+    EXPECT_LT (largestStep (crossfaded, 24000, 24600), 1.5f * signalStep);
 }

@@ -83,3 +83,16 @@ TEST (ProcessorFrame, FreshProcessorHoldsTheInitPresetAtDefaults)
     for (const auto& expected : Expected::parameters)
         EXPECT_FLOAT_EQ (rawValue (processor, expected.id), expected.defaultValue) << expected.id;
 }
+
+TEST (ProcessorFrame, PublishesItsSyncedDelayBeforeTheFirstBlock)
+{
+    // A dotted eighth at 138 BPM, the tempo used until a host reports one.
+    const float dottedEighthAt138 = 60000.0f / 138.0f * 0.75f;
+
+    SorvaneProcessor processor;
+    EXPECT_NEAR (processor.currentDelayMs.load(), dottedEighthAt138, 0.01f);
+
+    processor.parameters.getParameter ("division")->setValueNotifyingHost (0.0f); // 1/2
+    processor.prepareToPlay (48000.0, 512);
+    EXPECT_NEAR (processor.currentDelayMs.load(), 4.0f * dottedEighthAt138 / 1.5f, 0.01f);
+}

@@ -169,7 +169,7 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
 
         const float b = bypassS.getNextValue();
         float wetL = 0.0f, wetR = 0.0f;
-        if (b <= 0.5f)
+        if (b < 1.0f)
         {
             wetL = toneL.processSample (0, lowCutL.processSample (0, lineL.popSample (0)));
             wetR = toneR.processSample (0, lowCutR.processSample (0, lineR.popSample (0)));
@@ -206,7 +206,7 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
             inR = saturate (inR, amount, drive);
         }
 
-        if (b <= 0.5f)
+        if (b < 1.0f)
         {
             lineL.pushSample (0, inL);
             lineR.pushSample (0, inR);

@@ -155,7 +155,9 @@ TEST (StateFuzz, ThousandsOfBadBlobsLeaveEverySettingValid)
 
         const auto where = "blob " + juce::String (i) + " (" + nameOf (kind) + ", seed " + juce::String (seed) + ")";
         if (mustBeIgnored (kind))
+        {
             ASSERT_TRUE (settingsOf (processor) == before) << where << " changed the settings";
+        }
         const auto problem = invalidSettingsIn (processor);
         ASSERT_TRUE (problem.isEmpty()) << where << ": " << problem;
     }
