@@ -5,7 +5,7 @@
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
     : parameters (parameterTree),
-      presetFolder (defaultPresetFolder())
+      presetFolder (UserPresetFiles::defaultFolder())
 {
     // A folder that cannot be created just leaves the user list empty.
     presetFolder.createDirectory();
@@ -24,16 +24,6 @@ int PresetManager::findFactoryIndex (const juce::String& name)
         if (name == table[i].name)
             return (int) i;
     return -1;
-}
-
-juce::File PresetManager::defaultPresetFolder()
-{
-    // JUCE's user application data folder is always ~/.config on Linux; the
-    // XDG base directory rules say a relative XDG_CONFIG_HOME must be ignored.
-    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
-    const auto configHome = juce::File::isAbsolutePath (xdg) ? juce::File (xdg)
-                                                             : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
-    return configHome.getChildFile ("Kestrune").getChildFile ("Sorvane").getChildFile ("Presets");
 }
 
 void PresetManager::setParameter (const char* parameterID, float realValue)

@@ -46,9 +46,6 @@ public:
 
     const juce::File& getPresetFolder() const { return presetFolder; }
 
-    // $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets.
-    static juce::File defaultPresetFolder();
-
     std::function<void (const juce::String& name, bool isUser)> onPresetChanged;
 
 private:

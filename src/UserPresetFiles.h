@@ -8,6 +8,10 @@ namespace UserPresetFiles
 {
 inline constexpr const char* extension = ".ksdly";
 
+// $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets: one folder for
+// every instance, and for the offline renderer too.
+juce::File defaultFolder();
+
 // The name with every character some file system refuses removed, cut to
 // 128 characters (keeping a short trailing ".xyz").
 juce::String legalFileName (const juce::String& name);

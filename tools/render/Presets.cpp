@@ -3,27 +3,18 @@
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
+#include "UserPresetFiles.h"
 
 namespace
 {
-const char* const presetExtension = ".ksdly";
-
-juce::Array<juce::File> userPresetFiles()
-{
-    const auto folder = userPresetFolder();
-    if (! folder.isDirectory())
-        return {};
-    return folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + presetExtension);
-}
-
 void applyUserPreset (const HostedParameters& parameters, const juce::String& name, const juce::StringArray& factoryNames)
 {
-    for (const auto& file : userPresetFiles())
-        if (file.getFileNameWithoutExtension() == name)
-            return applyPresetFile (parameters, file);
+    const auto userNames = userPresetNames();
+    if (userNames.contains (name))
+        return applyPresetFile (parameters, userPresetFolder().getChildFile (name + UserPresetFiles::extension));
 
     auto known = factoryNames;
-    known.addArray (userPresetNames());
+    known.addArray (userNames);
     const auto near = nearMatches (name, known);
     throw RenderError ("unknown preset " + name.quoted() + (near.isEmpty() ? juce::String ("; --list shows the presets") : "; did you mean " + quotedList (near) + "?"));
 }
@@ -37,23 +28,9 @@ juce::StringArray factoryPresetNames (juce::AudioPluginInstance& instance)
     return names;
 }
 
-juce::File userPresetFolder()
-{
-    // The plug-in's own rule: $XDG_CONFIG_HOME when it is absolute, else ~/.config.
-    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
-    const auto configHome = juce::File::isAbsolutePath (xdg) ? juce::File (xdg)
-                                                             : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
-    return configHome.getChildFile ("Kestrune/Sorvane/Presets");
-}
+juce::File userPresetFolder() { return UserPresetFiles::defaultFolder(); }
 
-juce::StringArray userPresetNames()
-{
-    juce::StringArray names;
-    for (const auto& file : userPresetFiles())
-        names.add (file.getFileNameWithoutExtension());
-    names.sortNatural();
-    return names;
-}
+juce::StringArray userPresetNames() { return UserPresetFiles::listNames (userPresetFolder()); }
 
 void applyNamedPreset (juce::AudioPluginInstance& instance, const HostedParameters& parameters, const juce::String& name)
 {
