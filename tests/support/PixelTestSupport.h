@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KstLookAndFeel.h"
+#include "TestOutput.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -79,8 +80,8 @@ inline ::testing::AssertionResult colourNear (juce::Colour actual, juce::Colour 
 // colour into the test output folder, for a person to look at.
 inline void saveForReview (const juce::String& name, std::initializer_list<juce::Image> images, int scale = 4)
 {
-    const auto* folderName = std::getenv ("SORVANE_TEST_OUTPUT");
-    if (folderName == nullptr)
+    const auto folder = testOutputFolder();
+    if (! folder)
         return;
 
     constexpr int gap = 8;
@@ -102,12 +103,7 @@ inline void saveForReview (const juce::String& name, std::initializer_list<juce:
         x += image.getWidth() * scale + gap;
     }
 
-    const juce::File folder (juce::String::fromUTF8 (folderName));
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (sheet, stream);
+    writePng (sheet, folder->getChildFile (name + ".png"));
 }
 } // namespace PixelTest
 

@@ -1,25 +1,14 @@
 #include "EditorFixture.h"
-
-#include <cstdlib>
+#include "TestOutput.h"
 
 namespace
 {
 constexpr float snapshotScale = 2.0f;
 
-juce::File testOutputFolder()
+juce::File snapshotFile()
 {
-    const auto* folder = std::getenv ("SORVANE_TEST_OUTPUT");
-    const auto dir = folder != nullptr ? juce::File (folder) : juce::File::getSpecialLocation (juce::File::tempDirectory);
-    dir.createDirectory();
-    return dir;
-}
-
-void writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+    const auto folder = testOutputFolder().value_or (juce::File::getSpecialLocation (juce::File::tempDirectory));
+    return folder.getChildFile ("editor.png");
 }
 } // namespace
 
@@ -30,7 +19,8 @@ protected:
     void SetUp() override
     {
         snapshot = editor.createComponentSnapshot (editor.getLocalBounds(), true, snapshotScale);
-        writePng (snapshot, testOutputFolder().getChildFile ("editor.png"));
+        const auto file = snapshotFile();
+        ASSERT_TRUE (writePng (snapshot, file)) << file.getFullPathName();
     }
 
     // Editor coordinates, read from the 2x snapshot.

@@ -1,4 +1,5 @@
 #include "EngineHarness.h"
+#include "TestOutput.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -41,10 +42,10 @@ float largestStep (const juce::AudioBuffer<float>& buffer)
 // Leaves the render for listening where the test run keeps its output.
 void keep (const juce::AudioBuffer<float>& buffer, const juce::String& name)
 {
-    const auto* folder = std::getenv ("SORVANE_TEST_OUTPUT");
-    if (folder == nullptr)
+    const auto folder = testOutputFolder();
+    if (! folder)
         return;
-    const auto file = juce::File (folder).getChildFile ("listening").getChildFile (name + ".wav");
+    const auto file = folder->getChildFile ("listening").getChildFile (name + ".wav");
     file.getParentDirectory().createDirectory();
     file.deleteFile();
     juce::WavAudioFormat wav;

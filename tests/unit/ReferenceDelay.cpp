@@ -55,15 +55,15 @@ float ReferenceDelay::makeup (float a, float d)
 void ReferenceDelay::prepare (double sampleRate, int maximumBlockSize, const RawParameters& p, double bpm)
 {
     rate = sampleRate;
-    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) std::max (maximumBlockSize, 1), 1 };
+    const juce::dsp::ProcessSpec processSpec { sampleRate, (juce::uint32) std::max (maximumBlockSize, 1), 1 };
     for (auto* line : { &lineL, &lineR })
     {
         line->setMaximumDelayInSamples ((int) std::ceil (2.0 * sampleRate) + 16);
-        line->prepare (spec);
+        line->prepare (processSpec);
         line->reset();
     }
     for (auto* f : { &lowCutL, &lowCutR, &toneL, &toneR })
-        f->prepare (spec);
+        f->prepare (processSpec);
     for (auto* f : { &lowCutL, &lowCutR })
     {
         f->setType (juce::dsp::StateVariableTPTFilterType::highpass);
