@@ -144,8 +144,7 @@ double SorvaneProcessor::getTailLengthSeconds() const
     if (raw (rawBypass) >= 0.5f)
         return minimumTail;
 
-    const auto* feedback = rawValues[(size_t) rawFeedback];
-    double a = feedback != nullptr ? (double) (feedback->load (std::memory_order_relaxed) * 0.01f) : 0.35;
+    double a = (double) (raw (rawFeedback) * 0.01f);
     if (a < 0.01)
         return minimumTail;
     a = juce::jmin (a, 0.985);
