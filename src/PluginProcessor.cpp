@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "PluginEditor.h"
+#include "XmlToTree.h"
 
 #include <cmath>
 
@@ -254,13 +255,13 @@ void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto xml = readStateXml (data, sizeInBytes);
-    if (xml == nullptr || ! xml->hasTagName (parameters.state.getType().toString()))
-        return;
-
     // The root tag is matched without regard to case; keep the tree's own type
     // so later saves and preset files still carry it exactly.
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+        return;
+
     juce::ValueTree restored (parameters.state.getType());
-    restored.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*xml), nullptr);
+    restored.copyPropertiesAndChildrenFrom (treeFromXml (*xml), nullptr);
     replaceNonNumbersByDefaults (restored, parameters);
     parameters.replaceState (restored);
 }

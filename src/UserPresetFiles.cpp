@@ -1,6 +1,7 @@
 #include "UserPresetFiles.h"
 
 #include "SafeFileWriter.h"
+#include "XmlToTree.h"
 
 namespace UserPresetFiles
 {
@@ -66,7 +67,7 @@ juce::ValueTree readPreset (const juce::File& file, const juce::Identifier& stat
     if (xml == nullptr)
         return {};
 
-    auto tree = juce::ValueTree::fromXml (*xml);
+    auto tree = treeFromXml (*xml);
     return tree.hasType (stateType) ? tree : juce::ValueTree {};
 }
 } // namespace UserPresetFiles

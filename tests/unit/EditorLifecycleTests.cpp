@@ -77,3 +77,23 @@ TEST (EditorLifecycle, OpensAndClosesRepeatedlyWhileAudioRuns)
 
     EXPECT_GT (audio.blocksProcessed(), 0);
 }
+
+TEST (EditorLifecycle, FollowsEveryProgramChangeWhileAudioRuns)
+{
+    // Every setting moves on the message thread while the audio thread reads
+    // them and the open editor's controls and timer follow.
+    SorvaneProcessor processor;
+    AudioThread audio (processor);
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+
+    for (int program = 0; program < processor.getNumPrograms(); ++program)
+    {
+        processor.setCurrentProgram (program);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
+        EXPECT_EQ (processor.getCurrentProgram(), program);
+    }
+
+    processor.editorBeingDeleted (editor.get());
+    editor.reset();
+    EXPECT_GT (audio.blocksProcessed(), 0);
+}

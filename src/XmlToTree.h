@@ -1,0 +1,9 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// juce::ValueTree::fromXml for documents from outside (a host's saved state,
+// a preset file): a tree has no place for XML text, so text elements a
+// damaged or hand-edited document holds are removed first instead of being
+// converted into nothing.
+juce::ValueTree treeFromXml (juce::XmlElement& document);
