@@ -27,6 +27,36 @@ std::unique_ptr<juce::AudioFormat> formatFor (OutputEncoding encoding)
 int bitsFor (OutputEncoding encoding) { return encoding == OutputEncoding::wavFloat ? 32 : 24; }
 
 juce::String folderText (const juce::File& file) { return file.getParentDirectory().getFullPathName(); }
+
+RenderError writeFailure (const juce::File& target) { return RenderError ("writing to the output folder " + folderText (target) + " failed (disk full?)"); }
+
+// The writer insists on owning its stream and writes the file's last bytes
+// while it is destroyed, where a failure would go unseen. It gets this
+// stand-in instead, which notes every failed write, while the file itself
+// stays with PendingOutputFile.
+class FailureNotingStream : public juce::OutputStream
+{
+public:
+    FailureNotingStream (juce::OutputStream& fileToWrite, bool& failureFlag)
+        : file (fileToWrite), failed (failureFlag)
+    {
+    }
+
+    void flush() override { file.flush(); }
+    juce::int64 getPosition() override { return file.getPosition(); }
+    bool setPosition (juce::int64 position) override { return noted (file.setPosition (position)); }
+    bool write (const void* data, size_t numBytes) override { return noted (file.write (data, numBytes)); }
+
+private:
+    bool noted (bool ok)
+    {
+        failed = failed || ! ok;
+        return ok;
+    }
+
+    juce::OutputStream& file;
+    bool& failed;
+};
 } // namespace
 
 AudioFileReaders::AudioFileReaders()
@@ -89,10 +119,12 @@ PendingOutputFile::PendingOutputFile (const juce::File& targetFile, OutputEncodi
     : target (targetFile),
       temporary (targetFile, juce::TemporaryFile::useHiddenFile)
 {
-    auto stream = temporary.getFile().createOutputStream();
-    if (stream == nullptr || stream->failedToOpen())
+    // Unbuffered, so that every write's failure shows where it happens.
+    file = std::make_unique<juce::FileOutputStream> (temporary.getFile(), 0);
+    if (file->failedToOpen())
         throw RenderError ("cannot write to the output folder " + folderText (target));
 
+    auto stream = std::make_unique<FailureNotingStream> (*file, writeFailed);
     writer.reset (formatFor (encoding)->createWriterFor (stream.get(), sampleRate, (unsigned int) numChannels, bitsFor (encoding), {}, 0));
     if (writer == nullptr)
         throw RenderError ("cannot write " + juce::String (sampleRate, 0) + " Hz audio to " + target.getFileName());
@@ -102,13 +134,19 @@ PendingOutputFile::PendingOutputFile (const juce::File& targetFile, OutputEncodi
 void PendingOutputFile::write (const juce::AudioBuffer<float>& buffer, int numSamples)
 {
     if (! writer->writeFromAudioSampleBuffer (buffer, 0, numSamples))
-        throw RenderError ("writing to the output folder " + folderText (target) + " failed (disk full?)");
+        throw writeFailure (target);
 }
 
 void PendingOutputFile::commit()
 {
-    // Destroying the writer completes the header and closes the file.
+    // Destroying the writer writes the rest of the data and completes the header.
     writer.reset();
+    file->flush();
+    const auto complete = ! writeFailed && file->getStatus().wasOk();
+    file.reset();
+    if (! complete)
+        throw writeFailure (target);
+
     if (! temporary.overwriteTargetFileWithTemporary())
         throw RenderError ("cannot move the rendered file into place as " + target.getFullPathName());
 }

@@ -54,5 +54,8 @@ public:
 private:
     juce::File target;
     juce::TemporaryFile temporary;
+    std::unique_ptr<juce::FileOutputStream> file;
+    bool writeFailed = false;
+    // Declared after the file: destroyed first, it writes through it while closing.
     std::unique_ptr<juce::AudioFormatWriter> writer;
 };
