@@ -26,14 +26,23 @@ juce::Image extractFrame (const juce::Image& strip, int frameIndex)
 
 bool writePng (const juce::Image& image, const juce::File& file)
 {
-    file.deleteFile();
-    juce::FileOutputStream out (file);
+    // Written beside the target and moved over it only once all of it is on
+    // disk, so a failed write leaves the committed artwork as it was. The PNG
+    // writer ignores failed writes: the file's size tells instead.
+    juce::TemporaryFile temporary (file);
+    juce::int64 bytesWritten = 0;
+    {
+        juce::FileOutputStream out (temporary.getFile());
+        if (! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (image, out))
+            return false;
 
-    if (! out.openedOk())
-        return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+        bytesWritten = out.getPosition();
+    }
 
-    juce::PNGImageFormat png;
-    return png.writeImageToStream (image, out);
+    return temporary.getFile().getSize() == bytesWritten && temporary.overwriteTargetFileWithTemporary();
 }
 
 juce::Image readPng (const juce::File& file)
