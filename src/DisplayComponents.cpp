@@ -6,9 +6,6 @@ namespace
 {
 constexpr int captionHeight = 20;
 
-// The glow behind the emblem while the plug-in is bypassed.
-const juce::Colour bypassRed { 0xffcc2222 };
-
 void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area)
 {
     g.setColour (Kst::Col::metalLight);
@@ -150,7 +147,7 @@ void LogoBypassButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHi
     const auto box = logoBox (shouldDrawButtonAsDown);
     const auto centre = box.getCentre();
 
-    const auto glowBase = bypassed ? bypassRed : Kst::Col::goldBright;
+    const auto glowBase = bypassed ? Kst::alertRed : Kst::Col::goldBright;
     const auto glowAlpha = shouldDrawButtonAsHighlighted ? 0.5f : (bypassed ? 0.18f : 0.32f);
     g.setGradientFill ({ glowBase.withAlpha (glowAlpha), centre, juce::Colours::transparentBlack, centre.translated (0.0f, 0.9f * box.getHeight()), true });
     g.fillEllipse (Kst::nonNegativeRect (box.getX() - 8.0f, box.getY() - 8.0f, box.getWidth() + 16.0f, box.getHeight() + 16.0f));

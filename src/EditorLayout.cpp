@@ -1,5 +1,7 @@
 #include "PluginEditor.h"
 
+#include <array>
+
 namespace
 {
 constexpr int knobWidth = 90;

@@ -17,6 +17,9 @@ namespace Col
     inline const juce::Colour text { 0xffeaeaea };
 } // namespace Col
 
+// The one colour outside the palette, for warnings: bypass engaged, no sidechain.
+inline const juce::Colour alertRed { 0xffcc2222 };
+
 // The only place fonts are made.
 juce::Font makeFont (float height, bool bold, float extraKerning);
 

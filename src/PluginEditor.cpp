@@ -10,7 +10,6 @@ namespace
 constexpr int editorWidth = 880;
 constexpr int editorHeight = 660;
 constexpr int refreshRateHz = 30;
-const juce::Colour noSidechainRed { 0xffcc2222 };
 
 // A 290 degree sweep from lower left to lower right, clockwise from twelve o'clock.
 const float rotaryStartAngle = juce::degreesToRadians (215.0f);
@@ -281,5 +280,5 @@ void SorvaneEditor::updateDuckUI()
 
     const auto connected = processorRef.sidechainActive.load();
     duckStatusLabel.setText (connected ? "SC READY" : "NO SC INPUT", juce::dontSendNotification);
-    duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : noSidechainRed);
+    duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : Kst::alertRed);
 }
