@@ -82,9 +82,11 @@ SorvaneEditor::~SorvaneEditor()
 void SorvaneEditor::loadImages()
 {
     // Decoding the two filmstrips is most of the cost of opening the editor:
-    // they decode side by side while this thread does the panel.
-    auto vuStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
-    auto knobStrip = std::async (std::launch::async, decodeEmbedded, BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
+    // they decode side by side while this thread does the panel. Where no
+    // thread can be had, they decode here instead of failing the editor.
+    constexpr auto policy = std::launch::async | std::launch::deferred;
+    auto vuStrip = std::async (policy, decodeEmbedded, BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
+    auto knobStrip = std::async (policy, decodeEmbedded, BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
     panelImage = decodeEmbedded (BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize);
     knobStripImage = knobStrip.get();
     vuStripImage = vuStrip.get();
