@@ -10,16 +10,17 @@
 int main (int argc, char** argv)
 {
     using BenchmarkScenarios::Scenario;
-    if (argc != 4)
+    // A block is cut from one second of programme, so it can be no longer.
+    const auto blockSize = argc == 4 ? std::atoi (argv[2]) : 0;
+    if (blockSize < 1 || blockSize > (int) BenchmarkScenarios::sampleRate)
     {
-        std::fprintf (stderr, "usage: %s default|everything|mono BLOCKSIZE FRAMES\n", argv[0]);
+        std::fprintf (stderr, "usage: %s default|everything|mono BLOCKSIZE FRAMES (BLOCKSIZE 1 to %d)\n", argv[0], (int) BenchmarkScenarios::sampleRate);
         return 2;
     }
 
     const auto scenario = std::strcmp (argv[1], "everything") == 0 ? Scenario::everythingOn
                           : std::strcmp (argv[1], "mono") == 0     ? Scenario::mono
                                                                    : Scenario::defaultPreset;
-    const int blockSize = std::max (1, std::atoi (argv[2]));
     const long frames = std::max (0L, std::atol (argv[3]));
 
     juce::ScopedJuceInitialiser_GUI juce;
