@@ -154,5 +154,6 @@ void HostedParameters::setFromStored (const HostedParameter& target, double valu
     if (target.isNumber())
         setNormalised (target, target.parameter->getValueForText (juce::String (value, 6)));
     else
-        setNormalised (target, normalisedForIndex (target, (int) value));
+        // Clamped before the cast: a stored number far out of int range would be undefined.
+        setNormalised (target, normalisedForIndex (target, (int) juce::jlimit (0.0, (double) target.entries.size(), value)));
 }
