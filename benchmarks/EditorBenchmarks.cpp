@@ -5,8 +5,8 @@
 // folder, to compare encodings of the same pixels.
 
 #include "BinaryData.h"
-#include "PluginEditor.h"
 #include "RepaintCounter.h"
+#include "gui/PluginEditor.h"
 
 #include <benchmark/benchmark.h>
 

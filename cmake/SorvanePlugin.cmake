@@ -18,7 +18,11 @@ juce_add_plugin(Sorvane
     LV2URI "${SORVANE_COMPANY_WEBSITE}/plugins/sorvane"
     COPY_PLUGIN_AFTER_BUILD ${SORVANE_COPY_AFTER_BUILD})
 
-file(GLOB sorvane_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
+# The processor and the editor are the plug-in's own target; the engine and
+# the state are libraries beneath it (see below).
+file(GLOB sorvane_sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/src/plugin/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/src/gui/*.cpp")
 target_sources(Sorvane PRIVATE ${sorvane_sources})
 target_include_directories(Sorvane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
 
@@ -50,3 +54,23 @@ add_library(SorvaneShared INTERFACE)
 target_link_libraries(SorvaneShared INTERFACE Sorvane juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
 target_include_directories(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,INCLUDE_DIRECTORIES>)
 target_compile_definitions(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,COMPILE_DEFINITIONS>)
+
+# The engine and the state, each compiled once as object libraries against
+# the plug-in's JUCE headers and settings. Their objects go into the plug-in;
+# the engine's also into the engine tests and benchmarks, the state's also
+# into the renderer, whose JUCE comes from SorvaneHost. Neither compiles JUCE
+# itself.
+function(sorvane_add_layer target folder)
+    file(GLOB layer_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}/*.cpp")
+    add_library(${target} OBJECT ${layer_sources})
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(${target}
+        PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src"
+        PRIVATE $<TARGET_PROPERTY:Sorvane,INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:Sorvane,COMPILE_DEFINITIONS>)
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:Sorvane,COMPILE_OPTIONS>)
+    target_link_libraries(Sorvane PUBLIC ${target})
+endfunction()
+
+sorvane_add_layer(SorvaneDsp dsp)
+sorvane_add_layer(SorvaneState state)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginEditor.h"
+#include "gui/PluginEditor.h"
 
 // The editor's parts as the tests reach them: one reference per member.
 struct EditorProbe

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KstLookAndFeel.h"
 #include "TestOutput.h"
+#include "gui/KstLookAndFeel.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

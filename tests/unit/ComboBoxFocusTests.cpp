@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
 
-#include "KstLookAndFeel.h"
 #include "PixelTestSupport.h"
+#include "gui/KstLookAndFeel.h"
 
 using namespace PixelTest;
 using WindowTest::focus;

@@ -1,6 +1,6 @@
-#include "DisplayComponents.h"
-#include "KstLookAndFeel.h"
 #include "PixelTestSupport.h"
+#include "gui/DisplayComponents.h"
+#include "gui/KstLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

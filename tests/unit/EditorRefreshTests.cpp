@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "MeterBallistics.h"
+#include "gui/MeterBallistics.h"
 
 #include <cmath>
 

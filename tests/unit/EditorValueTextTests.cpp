@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "ValueFormatters.h"
+#include "gui/ValueFormatters.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "DelayMath.h"
-#include "LagrangeDelayLine.h"
-#include "SineOf4.h"
+#include "dsp/DelayMath.h"
+#include "dsp/LagrangeDelayLine.h"
+#include "dsp/SineOf4.h"
 
 #include <gtest/gtest.h>
 

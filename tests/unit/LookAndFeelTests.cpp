@@ -1,5 +1,5 @@
-#include "KstLookAndFeel.h"
 #include "PixelTestSupport.h"
+#include "gui/KstLookAndFeel.h"
 
 #include <gtest/gtest.h>
 

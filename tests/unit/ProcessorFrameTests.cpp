@@ -1,6 +1,6 @@
 #include "ExpectedParameters.h"
-#include "PluginProcessor.h"
 #include "SettingsProbe.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PluginProcessor.h"
 #include "SettingsProbe.h"
 #include "StateBlobs.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "NameListPrinting.h"
-#include "PluginProcessor.h"
-#include "SafeFileWriter.h"
 #include "ScopedConfigHome.h"
-#include "UserPresetFiles.h"
+#include "plugin/PluginProcessor.h"
+#include "state/SafeFileWriter.h"
+#include "state/UserPresetFiles.h"
 
 #include <gtest/gtest.h>
 

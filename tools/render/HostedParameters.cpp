@@ -2,8 +2,8 @@
 
 #include "NearMatches.h"
 #include "Numbers.h"
-#include "Parameters.h"
 #include "RenderError.h"
+#include "state/Parameters.h"
 
 #include <cmath>
 #include <optional>

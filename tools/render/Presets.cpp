@@ -3,7 +3,7 @@
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
-#include "UserPresetFiles.h"
+#include "state/UserPresetFiles.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "MeterBallistics.h"
+#include "gui/MeterBallistics.h"
 
 #include <algorithm>
 #include <cmath>

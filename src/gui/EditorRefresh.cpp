@@ -1,6 +1,6 @@
-#include "PluginEditor.h"
+#include "gui/PluginEditor.h"
 
-#include "MeterBallistics.h"
+#include "gui/MeterBallistics.h"
 
 #include <cmath>
 

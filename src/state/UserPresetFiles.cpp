@@ -1,7 +1,7 @@
-#include "UserPresetFiles.h"
+#include "state/UserPresetFiles.h"
 
-#include "SafeFileWriter.h"
-#include "XmlToTree.h"
+#include "state/SafeFileWriter.h"
+#include "state/XmlToTree.h"
 
 namespace UserPresetFiles
 {

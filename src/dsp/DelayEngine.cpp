@@ -1,6 +1,6 @@
-#include "DelayEngine.h"
+#include "dsp/DelayEngine.h"
 
-#include "SineOf4.h"
+#include "dsp/SineOf4.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ValueFormatters.h"
+#include "gui/ValueFormatters.h"
 
-#include "Parameters.h"
+#include "state/Parameters.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
-#include "PluginEditor.h"
+#include "gui/PluginEditor.h"
 
 #include "BinaryData.h"
-#include "ValueFormatters.h"
+#include "gui/ValueFormatters.h"
 
 #include <future>
 

@@ -1,7 +1,7 @@
-#include "PluginProcessor.h"
+#include "plugin/PluginProcessor.h"
 
-#include "PluginEditor.h"
-#include "XmlToTree.h"
+#include "gui/PluginEditor.h"
+#include "state/XmlToTree.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "KstLookAndFeel.h"
+#include "gui/KstLookAndFeel.h"
 
 namespace Kst
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DisplayComponents.h"
-#include "KstLookAndFeel.h"
-#include "PluginProcessor.h"
+#include "gui/DisplayComponents.h"
+#include "gui/KstLookAndFeel.h"
+#include "plugin/PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,4 +1,4 @@
-#include "XmlToTree.h"
+#include "state/XmlToTree.h"
 
 namespace
 {

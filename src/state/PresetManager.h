@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FactoryPresets.h"
+#include "state/FactoryPresets.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

@@ -1,4 +1,4 @@
-#include "SafeFileWriter.h"
+#include "state/SafeFileWriter.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "DisplayComponents.h"
+#include "gui/DisplayComponents.h"
 
-#include "KstLookAndFeel.h"
+#include "gui/KstLookAndFeel.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DelayMath.h"
-#include "LagrangeDelayLine.h"
-#include "StateVariableFilter.h"
+#include "dsp/DelayMath.h"
+#include "dsp/LagrangeDelayLine.h"
+#include "dsp/StateVariableFilter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

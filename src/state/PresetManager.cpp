@@ -1,7 +1,7 @@
-#include "PresetManager.h"
+#include "state/PresetManager.h"
 
-#include "Parameters.h"
-#include "UserPresetFiles.h"
+#include "state/Parameters.h"
+#include "state/UserPresetFiles.h"
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
     : parameters (parameterTree),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimdFloat.h"
+#include "dsp/SimdFloat.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "LagrangeDelayLine.h"
+#include "dsp/LagrangeDelayLine.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimdFloat.h"
+#include "dsp/SimdFloat.h"
 
 // The single-precision sine of four values at once, computed the way glibc's
 // sinf (from Arm's optimized routines) computes it for |x| below 120: the
