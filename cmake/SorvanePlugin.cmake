@@ -2,10 +2,10 @@
 # wrapper, tool and test links, so no plug-in source is compiled twice.
 
 juce_add_plugin(Sorvane
-    PRODUCT_NAME "Sorvane"
-    COMPANY_NAME "Kestrune"
+    PRODUCT_NAME "${SORVANE_PRODUCT_NAME}"
+    COMPANY_NAME "${SORVANE_COMPANY_NAME}"
     COMPANY_WEBSITE "${SORVANE_COMPANY_WEBSITE}"
-    VERSION 1.6.0
+    VERSION ${PROJECT_VERSION}
     PLUGIN_MANUFACTURER_CODE Kstr
     PLUGIN_CODE Svdl
     FORMATS VST3 LV2 Standalone

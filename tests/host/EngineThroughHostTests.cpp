@@ -34,7 +34,7 @@ TEST (EngineThroughHost, ImpulseComesBackAtTheSyncedDelay)
     for (const auto& [id, text] : settings)
         host->setText (id, text);
 
-    FixedTempoPlayHead playHead (100.0, rate);
+    TempoPlayHead playHead (100.0, rate);
     // Let the tempo, the time glide and the filter ramps settle.
     auto settle = silence ((int) rate);
     render (*host, settle, &playHead);

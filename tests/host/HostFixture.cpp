@@ -1,5 +1,8 @@
 #include "HostFixture.h"
 
+#include "HostedParameterLookup.h"
+#include "SorvaneBundle.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -13,15 +16,9 @@ std::unique_ptr<juce::PluginDescription> describeBundle (juce::String& error)
         return nullptr;
     }
 
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundle);
-    if (found.isEmpty())
-    {
-        error = "no plug-in found in " + bundle;
-        return nullptr;
-    }
-    return std::make_unique<juce::PluginDescription> (*found.getFirst());
+    auto scan = HostSupport::findSorvane (juce::File (bundle));
+    error = scan.error;
+    return std::move (scan.description);
 }
 
 juce::AudioProcessor::BusesLayout layoutFor (const juce::AudioPluginInstance& instance, const HostSettings& settings)
@@ -41,9 +38,7 @@ std::unique_ptr<juce::AudioPluginInstance> HostedSorvane::createInstance (double
     if (description == nullptr)
         return nullptr;
 
-    juce::AudioPluginFormatManager formats;
-    formats.addFormat (new juce::VST3PluginFormat());
-    return formats.createPluginInstance (*description, sampleRate, blockSize, error);
+    return HostSupport::startInstance (*description, sampleRate, blockSize, error);
 }
 
 std::unique_ptr<HostedSorvane> HostedSorvane::create (const HostSettings& settings)
@@ -80,21 +75,9 @@ HostedSorvane::HostedSorvane (std::unique_ptr<juce::AudioPluginInstance> pluginI
 
 HostedSorvane::~HostedSorvane() { instance->releaseResources(); }
 
-juce::String HostedSorvane::hostParameterID (const juce::String& parameterID)
-{
-    // The wrapper hashes the string ID and clears the top bit for hosts that
-    // dislike negative IDs.
-    return juce::String ((juce::uint32) parameterID.hashCode() & 0x7fffffffu);
-}
-
 juce::AudioProcessorParameter* HostedSorvane::parameter (const juce::String& parameterID) const
 {
-    const auto hostID = hostParameterID (parameterID);
-    for (auto* candidate : instance->getParameters())
-        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (candidate))
-            if (hosted->getParameterID() == hostID)
-                return hosted;
-    return nullptr;
+    return HostSupport::findHostedParameter (*instance, parameterID);
 }
 
 juce::AudioProcessorParameter* HostedSorvane::required (const juce::String& parameterID) const
@@ -171,25 +154,3 @@ std::unique_ptr<juce::XmlElement> HostedSorvane::savedPluginXml()
     blob.fromBase64Encoding (component->getAllSubText());
     return juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
 }
-
-//==============================================================================
-FixedTempoPlayHead::FixedTempoPlayHead (double beatsPerMinute, double sampleRate, bool isPlaying)
-    : bpm (beatsPerMinute),
-      rate (sampleRate),
-      playing (isPlaying)
-{
-}
-
-juce::Optional<juce::AudioPlayHead::PositionInfo> FixedTempoPlayHead::getPosition() const
-{
-    PositionInfo info;
-    info.setBpm (bpm);
-    info.setTimeSignature (TimeSignature {});
-    info.setIsPlaying (playing);
-    info.setTimeInSamples (samplePosition);
-    info.setTimeInSeconds ((double) samplePosition / rate);
-    info.setPpqPosition ((double) samplePosition / rate * bpm / 60.0);
-    return info;
-}
-
-void FixedTempoPlayHead::advance (int numSamples) { samplePosition += numSamples; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempoPlayHead.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
@@ -15,6 +17,8 @@ struct HostSettings
 // The built Sorvane.vst3 bundle (path in SORVANE_VST3) loaded through JUCE's
 // VST3 host, the way a DAW loads it: every call crosses the VST3 interfaces.
 // Use it on the message thread (the test main's thread).
+using HostSupport::TempoPlayHead;
+
 class HostedSorvane
 {
 public:
@@ -29,9 +33,6 @@ public:
 
     juce::AudioPluginInstance& plugin() { return *instance; }
 
-    // The host lists parameters by the VST3 number the wrapper derives from
-    // the plug-in's string ID.
-    static juce::String hostParameterID (const juce::String& parameterID);
     // Null when the host lists no parameter for that plug-in ID.
     juce::AudioProcessorParameter* parameter (const juce::String& parameterID) const;
 
@@ -62,20 +63,4 @@ private:
 
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::MidiBuffer midi;
-};
-
-// A transport at a fixed tempo, for tempo-synced processing.
-class FixedTempoPlayHead : public juce::AudioPlayHead
-{
-public:
-    FixedTempoPlayHead (double beatsPerMinute, double sampleRate, bool isPlaying = true);
-    juce::Optional<PositionInfo> getPosition() const override;
-
-    // Moves the transport on; call after each block.
-    void advance (int numSamples);
-
-private:
-    double bpm, rate;
-    bool playing;
-    juce::int64 samplePosition = 0;
 };

@@ -1,5 +1,6 @@
 #include "ExpectedParameters.h"
 #include "HostFixture.h"
+#include "HostedParameterLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST (HostedParameters, HostListsTheEighteenInOrderThenTheProgramParameter)
         ASSERT_NE (hosted, nullptr);
         SCOPED_TRACE (expected.id);
 
-        EXPECT_EQ (hosted->getParameterID(), HostedSorvane::hostParameterID (expected.id));
+        EXPECT_EQ (hosted->getParameterID(), HostSupport::vst3ParameterID (expected.id));
         EXPECT_EQ (hosted->getName (100), juce::String (expected.name));
         EXPECT_EQ (hosted->getLabel(), juce::String (expected.label));
         EXPECT_EQ (hosted->getCurrentValueAsText(), juce::String (expected.defaultText));
@@ -72,7 +73,7 @@ TEST (HostedParameters, ChangesDuringPlaybackReachThePluginWithTheNextBlock)
     HostSettings settings;
     auto host = HostedSorvane::create (settings);
     ASSERT_NE (host, nullptr);
-    FixedTempoPlayHead transport (128.0, settings.sampleRate);
+    TempoPlayHead transport (128.0, settings.sampleRate);
     juce::AudioBuffer<float> buffer (2, settings.blockSize);
     buffer.clear();
 

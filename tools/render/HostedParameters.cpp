@@ -1,5 +1,6 @@
 #include "HostedParameters.h"
 
+#include "HostedParameterLookup.h"
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
@@ -12,22 +13,6 @@ namespace
 {
 // Host texts are cut to a length; VST3 strings hold at most 128 characters.
 constexpr int maxTextLength = 128;
-
-// The VST3 wrapper publishes each parameter under the hash of its string ID,
-// with the top bit cleared; the host shows that number as the parameter's ID.
-juce::String vst3IdFor (const char* parameterID)
-{
-    return juce::String ((juce::uint32) juce::String (parameterID).hashCode() & 0x7fffffffu);
-}
-
-juce::AudioProcessorParameter* findHosted (juce::AudioPluginInstance& instance, const juce::String& vst3Id)
-{
-    for (auto* parameter : instance.getParameters())
-        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
-            if (hosted->getParameterID() == vst3Id)
-                return parameter;
-    return nullptr;
-}
 
 float normalisedForIndex (const HostedParameter& target, int index)
 {
@@ -101,7 +86,7 @@ juce::String HostedParameter::defaultText() const
 HostedParameters::HostedParameters (juce::AudioPluginInstance& instance)
 {
     for (const auto* id : ParamIDs::all)
-        if (auto* parameter = findHosted (instance, vst3IdFor (id)))
+        if (auto* parameter = HostSupport::findHostedParameter (instance, id))
             parameters.push_back (describe (id, *parameter));
 }
 

@@ -39,7 +39,7 @@ private:
     const int blockSize;
     const int numMain;
     const int numSidechain;
-    TempoPlayHead playHead;
+    HostSupport::TempoPlayHead playHead;
     juce::AudioBuffer<float> ioBuffer;
     juce::MidiBuffer midi;
 };
