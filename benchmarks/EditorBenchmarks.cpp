@@ -1,5 +1,7 @@
 // Cost of opening the editor (constructor to first complete paint), of one
-// idle refresh tick, and of decoding the artwork it opens with.
+// idle refresh tick, and of decoding the artwork it opens with. The artwork
+// is shared: the first open decodes it, while an instance lives its editors
+// reopen without decoding, and so do other instances' editors.
 //
 // SORVANE_PNG_CANDIDATES=<folder> also times decoding every PNG in that
 // folder, to compare encodings of the same pixels.
@@ -33,6 +35,7 @@ double openAndPaintSeconds (SorvaneProcessor& processor)
     return elapsed;
 }
 
+// Nothing holds the artwork: the first open in a process.
 void BM_OpenEditor (benchmark::State& state)
 {
     for (auto _ : state)
@@ -51,6 +54,18 @@ void BM_ReopenEditor (benchmark::State& state)
         state.SetIterationTime (openAndPaintSeconds (processor));
 }
 BENCHMARK (BM_ReopenEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+
+void BM_OpenAnotherInstancesEditor (benchmark::State& state)
+{
+    SorvaneProcessor holder;
+    openAndPaintSeconds (holder);
+    for (auto _ : state)
+    {
+        SorvaneProcessor processor;
+        state.SetIterationTime (openAndPaintSeconds (processor));
+    }
+}
+BENCHMARK (BM_OpenAnotherInstancesEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
 
 void BM_IdleTick (benchmark::State& state)
 {

@@ -34,7 +34,7 @@ VUMeter::VUMeter()
 
 VUMeter::~VUMeter() = default;
 
-void VUMeter::setFilmstrip (const juce::Image& newFilmstrip)
+void VUMeter::setFilmstrip (const PendingImage& newFilmstrip)
 {
     filmstrip = newFilmstrip;
     repaint();
@@ -48,17 +48,18 @@ void VUMeter::setCaption (const juce::String& newCaption)
 
 void VUMeter::paint (juce::Graphics& g)
 {
-    if (! filmstrip.isValid())
+    const auto& strip = filmstrip.get();
+    if (! strip.isValid())
         return;
 
     const auto w = getWidth(), h = getHeight();
     const auto ch = juce::jmin (h, captionHeight);
     const auto meterHeight = h - ch;
     const auto side = juce::jmin (w, meterHeight);
-    const auto source = Kst::filmstripFrame (filmstrip, frameIndex);
+    const auto source = Kst::filmstripFrame (strip, frameIndex);
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (filmstrip,
+    g.drawImage (strip,
                  w / 2 - side / 2,
                  meterHeight / 2 - side / 2,
                  side,

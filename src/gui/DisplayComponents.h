@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/PendingImage.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // Analogue level meter drawn from the VU filmstrip, captioned underneath.
@@ -10,13 +12,14 @@ public:
     VUMeter();
     ~VUMeter() override;
 
-    void setFilmstrip (const juce::Image& newFilmstrip);
+    // The strip may still be decoding: the first paint waits for it.
+    void setFilmstrip (const PendingImage& newFilmstrip);
     void setCaption (const juce::String& newCaption);
 
     void paint (juce::Graphics& g) override;
 
 private:
-    juce::Image filmstrip;
+    PendingImage filmstrip;
     juce::String caption;
 
 public:

@@ -97,7 +97,7 @@ void LookAndFeel::setPaletteColours()
     setColour (juce::BubbleComponent::outlineColourId, Col::gold);
 }
 
-void LookAndFeel::setImages (juce::Image panel, juce::Image knobStrip)
+void LookAndFeel::setImages (juce::Image panel, PendingImage knobStrip)
 {
     panelTexture = std::move (panel);
     knobFilmstrip = std::move (knobStrip);
@@ -267,13 +267,14 @@ void LookAndFeel::drawRotarySlider (juce::Graphics& g,
 
 void LookAndFeel::drawKnobBody (juce::Graphics& g, juce::Rectangle<float> knobArea, float proportion) const
 {
-    if (! knobFilmstrip.isValid())
+    const auto& strip = knobFilmstrip.get();
+    if (! strip.isValid())
         return;
 
-    const auto lastFrame = filmstripFrameCount (knobFilmstrip) - 1;
-    const auto source = filmstripFrame (knobFilmstrip, (int) ((float) lastFrame * proportion + 0.5f));
+    const auto lastFrame = filmstripFrameCount (strip) - 1;
+    const auto source = filmstripFrame (strip, (int) ((float) lastFrame * proportion + 0.5f));
 
-    g.drawImage (knobFilmstrip,
+    g.drawImage (strip,
                  (int) knobArea.getX(),
                  (int) knobArea.getY(),
                  (int) knobArea.getWidth(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/PendingImage.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The plug-in's visual identity: palette, fonts, panels and the look and
@@ -41,7 +43,8 @@ public:
     LookAndFeel();
     ~LookAndFeel() override;
 
-    void setImages (juce::Image panel, juce::Image knobStrip);
+    // The knob strip may still be decoding: the first knob drawn waits for it.
+    void setImages (juce::Image panel, PendingImage knobStrip);
 
     void drawButtonBackground (juce::Graphics& g,
                                juce::Button& button,
@@ -84,7 +87,7 @@ public:
                            juce::Slider& slider) override;
 
     juce::Image panelTexture;
-    juce::Image knobFilmstrip;
+    PendingImage knobFilmstrip;
 
 private:
     void setPaletteColours();

@@ -1,9 +1,6 @@
 #include "gui/PluginEditor.h"
 
-#include "BinaryData.h"
 #include "gui/ValueFormatters.h"
-
-#include <future>
 
 namespace
 {
@@ -14,15 +11,6 @@ constexpr int refreshRateHz = 30;
 // A 290 degree sweep from lower left to lower right, clockwise from twelve o'clock.
 const float rotaryStartAngle = juce::degreesToRadians (215.0f);
 const float rotaryEndAngle = juce::degreesToRadians (505.0f);
-
-juce::Image decodeEmbedded (const char* data, int size)
-{
-    if (data == nullptr)
-        return {};
-
-    juce::MemoryInputStream stream (data, (size_t) size, false);
-    return juce::ImageFileFormat::loadFrom (stream);
-}
 } // namespace
 
 SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
@@ -30,7 +18,7 @@ SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
       processorRef (processorToEdit)
 {
     setLookAndFeel (&lookAndFeel);
-    loadImages();
+    acquireArtwork();
 
     syncParam = processorRef.parameters.getRawParameterValue (ParamIDs::sync);
     duckSourceParam = processorRef.parameters.getRawParameterValue (ParamIDs::duckSource);
@@ -47,6 +35,7 @@ SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
     sendLookAndFeelChange();
     installValueFormatters();
     refreshPresetList();
+    takeStillImages();
 
     setSize (editorWidth, editorHeight);
     updateSyncDependentUI();
@@ -71,36 +60,32 @@ SorvaneEditor::~SorvaneEditor()
 
     lookAndFeel.setImages ({}, {});
     panelImage = {};
-    knobStripImage = {};
-    vuStripImage = {};
     backgroundCache = {};
 
     setLookAndFeel (nullptr);
 }
 
 //==============================================================================
-void SorvaneEditor::loadImages()
+void SorvaneEditor::acquireArtwork()
 {
-    // Decoding the two filmstrips is most of the cost of opening the editor:
-    // they decode side by side while this thread does the panel. Where no
-    // thread can be had, they decode here instead of failing the editor.
-    constexpr auto policy = std::launch::async | std::launch::deferred;
-    auto vuStrip = std::async (policy, decodeEmbedded, BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize);
-    auto knobStrip = std::async (policy, decodeEmbedded, BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize);
-    panelImage = decodeEmbedded (BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize);
-    knobStripImage = knobStrip.get();
-    vuStripImage = vuStrip.get();
-    lookAndFeel.setImages (panelImage, knobStripImage);
+    // The artwork decodes on other threads while the controls are built; the
+    // filmstrips are read only when first painted.
+    artwork = Artwork::acquire (Artwork::Resolution::x1);
+    lookAndFeel.setImages ({}, artwork->knobStrip);
+}
 
-    makerLogoImage = juce::ImageCache::getFromMemory (BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize);
-    badgeLogoImage = juce::ImageCache::getFromMemory (BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize);
+void SorvaneEditor::takeStillImages()
+{
+    panelImage = artwork->panel.get();
+    makerLogoImage = artwork->makerLogo.get();
+    lookAndFeel.setImages (panelImage, artwork->knobStrip);
 }
 
 void SorvaneEditor::setUpMeters()
 {
-    inputMeter.setFilmstrip (vuStripImage);
+    inputMeter.setFilmstrip (artwork->vuStrip);
     inputMeter.setCaption ("IN");
-    outputMeter.setFilmstrip (vuStripImage);
+    outputMeter.setFilmstrip (artwork->vuStrip);
     outputMeter.setCaption ("OUT");
 
     addAndMakeVisible (inputMeter);
@@ -151,6 +136,7 @@ void SorvaneEditor::setUpPresetNameEditor()
 
 void SorvaneEditor::setUpLogoButton()
 {
+    badgeLogoImage = artwork->badgeLogo.get();
     logoButton.setLogoImage (badgeLogoImage);
     addAndMakeVisible (logoButton);
     bypassAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, ParamIDs::bypass, logoButton);

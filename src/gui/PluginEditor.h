@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Artwork.h"
 #include "gui/DisplayComponents.h"
 #include "gui/KstLookAndFeel.h"
 #include "plugin/PluginProcessor.h"
@@ -41,7 +42,8 @@ private:
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
     using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
 
-    void loadImages();
+    void acquireArtwork();
+    void takeStillImages();
     void setUpMeters();
     void setUpPresetBar();
     void setUpPresetNameEditor();
@@ -92,11 +94,10 @@ private:
     Kst::LookAndFeel lookAndFeel;
     SorvaneProcessor& processorRef;
 
+    std::shared_ptr<const ArtworkSet> artwork;
     juce::Image makerLogoImage;
     juce::Image badgeLogoImage;
     juce::Image panelImage;
-    juce::Image knobStripImage;
-    juce::Image vuStripImage;
     juce::Image backgroundCache;
 
     juce::ComboBox presetBox;

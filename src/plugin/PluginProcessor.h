@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/DelayEngine.h"
+#include "gui/Artwork.h"
 #include "state/Parameters.h"
 #include "state/PresetManager.h"
 
@@ -96,6 +97,10 @@ private:
     DelayEngine engine;
 
     int currentProgram = 0;
+
+    // Keeps the artwork this instance's editors decoded, so a reopened editor
+    // decodes nothing; decodes nothing itself.
+    Artwork::InstanceHold artworkHold;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneProcessor)
 };

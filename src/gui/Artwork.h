@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/PendingImage.h"
+
+#include <memory>
+
+// The editor's decoded artwork, shared by every editor of every plug-in
+// instance in the process.
+//
+//   auto artwork = Artwork::acquire (Artwork::resolutionFor (scale));
+//   lookAndFeel.setImages (artwork->panel.get(), artwork->knobStrip);
+//
+// acquire starts decoding on background threads and returns at once; each
+// image's get() waits until that image is decoded. A set stays decoded while
+// any plug-in instance that has acquired it lives (see InstanceHold), so
+// reopening an editor or opening another instance's costs no decoding. An
+// instance that never opens its editor decodes nothing.
+namespace Artwork
+{
+// x1 is the artwork as designed; x2 has twice as many pixels each way, for
+// editors drawn at 150 % and more of their size.
+enum class Resolution
+{
+    x1,
+    x2
+};
+
+// The resolution to draw with at this many device pixels per editor pixel.
+Resolution resolutionFor (float devicePixelsPerEditorPixel);
+
+// Where square frames stack in a filmstrip, in the strip's own pixels.
+struct FilmstripGeometry
+{
+    int frameSize = 0;
+    int frameCount = 0;
+};
+} // namespace Artwork
+
+// One resolution of the artwork. Every image covers the same editor area at
+// either resolution: draw it into editor coordinates and the extra pixels
+// come out as detail. Frames and sizes are given in the images' own pixels.
+struct ArtworkSet
+{
+    Artwork::Resolution resolution = Artwork::Resolution::x1;
+    int scale = 1; // image pixels per editor pixel along each axis
+
+    PendingImage makerLogo; // the wordmark in the header
+    PendingImage badgeLogo; // the emblem on the bypass button
+    PendingImage panel; // the brushed-metal background texture
+    PendingImage knobStrip; // 128 knob frames
+    PendingImage vuStrip; // 128 VU meter frames
+
+    Artwork::FilmstripGeometry knobFrames, vuFrames;
+};
+
+namespace Artwork
+{
+// The shared set of that resolution, decoding or decoded. Message thread.
+std::shared_ptr<const ArtworkSet> acquire (Resolution resolution);
+
+// Owned by each plug-in instance: while one lives, the sets its editors
+// acquired stay decoded; when the last one goes, they are freed.
+class InstanceHold
+{
+public:
+    InstanceHold();
+    ~InstanceHold();
+
+    InstanceHold (const InstanceHold&) = delete;
+    InstanceHold& operator= (const InstanceHold&) = delete;
+};
+} // namespace Artwork

@@ -1,0 +1,100 @@
+#include "EditorProbe.h"
+#include "gui/Artwork.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Artwork::Resolution;
+
+struct OpenEditor
+{
+    SorvaneProcessor processor;
+    SorvaneEditor editor { processor };
+    EditorProbe probe { editor };
+};
+} // namespace
+
+TEST (SharedArtwork, EditorsOfEveryInstanceDrawFromOneDecodedCopy)
+{
+    OpenEditor first, second;
+
+    EXPECT_EQ (first.probe.panelImage.getPixelData(), second.probe.panelImage.getPixelData());
+    EXPECT_EQ (first.probe.badgeLogoImage.getPixelData(), second.probe.badgeLogoImage.getPixelData());
+    EXPECT_EQ (Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData(), Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData());
+}
+
+TEST (SharedArtwork, StaysDecodedWhileAnInstanceLivesAndIsFreedAfterTheLast)
+{
+    std::weak_ptr<const ArtworkSet> decoded;
+    {
+        SorvaneProcessor stays;
+        {
+            SorvaneProcessor closes;
+            decoded = Artwork::acquire (Resolution::x1);
+        }
+        ASSERT_FALSE (decoded.expired()) << "freed while an instance lives";
+
+        // A reopened editor finds the same images.
+        EXPECT_EQ (Artwork::acquire (Resolution::x1), decoded.lock());
+    }
+    EXPECT_TRUE (decoded.expired()) << "kept after the last instance";
+}
+
+TEST (SharedArtwork, ReleasingTheLastInstanceWhileStillDecodingWaitsForTheDecode)
+{
+    std::weak_ptr<const ArtworkSet> decoding;
+    {
+        SorvaneProcessor processor;
+        decoding = Artwork::acquire (Resolution::x1);
+    }
+    EXPECT_TRUE (decoding.expired());
+
+    // Decoding again after the release gives complete images.
+    SorvaneProcessor processor;
+    const auto again = Artwork::acquire (Resolution::x1);
+    EXPECT_EQ (again->vuStrip.get().getHeight(), 28160);
+}
+
+TEST (SharedArtwork, WithoutAnInstanceNothingKeepsTheArtwork)
+{
+    std::weak_ptr<const ArtworkSet> decoded = Artwork::acquire (Resolution::x1);
+    EXPECT_TRUE (decoded.expired());
+}
+
+TEST (SharedArtwork, FilmstripGeometryIsKnownBeforeDecoding)
+{
+    SorvaneProcessor processor;
+    const auto artwork = Artwork::acquire (Resolution::x1);
+
+    EXPECT_EQ (artwork->scale, 1);
+    EXPECT_EQ (artwork->knobFrames.frameSize, 150);
+    EXPECT_EQ (artwork->knobFrames.frameCount, 128);
+    EXPECT_EQ (artwork->vuFrames.frameSize, 220);
+    EXPECT_EQ (artwork->vuFrames.frameCount, 128);
+}
+
+struct ScaleCase
+{
+    float devicePixelsPerEditorPixel;
+    Resolution expected;
+};
+
+class ArtworkResolution : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P (ArtworkResolution, TwiceTheArtworkFrom150PercentUp)
+{
+    EXPECT_EQ (Artwork::resolutionFor (GetParam().devicePixelsPerEditorPixel), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P (Zooms,
+                          ArtworkResolution,
+                          ::testing::Values (ScaleCase { 0.75f, Resolution::x1 },
+                                             ScaleCase { 1.0f, Resolution::x1 },
+                                             ScaleCase { 1.25f, Resolution::x1 },
+                                             ScaleCase { 1.49f, Resolution::x1 },
+                                             ScaleCase { 1.5f, Resolution::x2 },
+                                             ScaleCase { 2.0f, Resolution::x2 },
+                                             ScaleCase { 3.0f, Resolution::x2 }));
