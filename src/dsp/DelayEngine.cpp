@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-using DelayMath::StereoMode;
-
 namespace
 {
 constexpr double delayRampSeconds = 0.08;
@@ -101,7 +99,7 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
 
     for (auto* filter : { &lowCutFilterL, &lowCutFilterR, &toneFilterL, &toneFilterR })
         filter->reset();
-    const float lowCut = DelayMath::lowCutCutoffHz (p.hpf, sampleRate);
+    const float lowCut = DelayMath::lowCutCutoffHz (p.lowCut, sampleRate);
     const float tone = DelayMath::toneCutoffHz (p.tone, sampleRate);
     lowCutCoefficients.setCutoff (lowCut, sampleRate);
     toneCoefficients.setCutoff (tone, sampleRate);
@@ -134,7 +132,7 @@ void DelayEngine::retargetSmoothers (const EngineParameters& p) noexcept
     retarget (outputGainSmoothed, DelayMath::outputGain (p.outputDb));
     retarget (feedbackSmoothed, p.feedback * 0.01f);
     retarget (toneCutoffSmoothed, DelayMath::toneCutoffHz (p.tone, currentSampleRate));
-    retarget (lowCutCutoffSmoothed, DelayMath::lowCutCutoffHz (p.hpf, currentSampleRate));
+    retarget (lowCutCutoffSmoothed, DelayMath::lowCutCutoffHz (p.lowCut, currentSampleRate));
     retarget (modDepthSmoothed, p.modDepth);
     retarget (duckAmountSmoothed, p.ducking);
 }
@@ -179,10 +177,10 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
                                      p.duckSens,
                                      1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate),
                                      1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate),
-                                     p.duckSource > 0 };
+                                     p.duckSource == DuckSource::externalSidechain };
 
     const bool stereo = block.right != nullptr;
-    switch (DelayMath::stereoModeFor (p.mode))
+    switch (p.mode)
     {
         case StereoMode::pingPong:
             return stereo ? renderBlock<StereoMode::pingPong, true> (block, constants) : renderBlock<StereoMode::pingPong, false> (block, constants);

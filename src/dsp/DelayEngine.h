@@ -13,10 +13,11 @@ struct EngineParameters
 {
     float targetMs = 0.0f; // already clamped to [1, 2000]
     bool bypass = false;
-    float feedback = 0.0f, tone = 0.0f, hpf = 0.0f;
+    float feedback = 0.0f, tone = 0.0f, lowCut = 0.0f;
     float modDepth = 0.0f, modRate = 0.0f, saturation = 0.0f;
     float ducking = 0.0f, mix = 0.0f, outputDb = 0.0f;
-    int mode = 0, duckSource = 0;
+    StereoMode mode = StereoMode::stereo;
+    DuckSource duckSource = DuckSource::internal;
     float duckAttack = 0.0f, duckRelease = 0.0f, duckSens = 0.0f;
 };
 
@@ -90,13 +91,13 @@ private:
     // modulation offsets.
     Float4 computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept;
 
-    template <DelayMath::StereoMode mode, bool stereo>
+    template <StereoMode mode, bool stereo>
     BlockPeaks renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept;
 
     void takeSmoothedValues() noexcept;
     void modulate() noexcept;
     Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
-    template <DelayMath::StereoMode mode, bool stereo, bool linesAlwaysRun>
+    template <StereoMode mode, bool stereo, bool linesAlwaysRun>
     void runLines (const EngineBlock& block) noexcept;
     void takeOutputGains() noexcept;
     void mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept;

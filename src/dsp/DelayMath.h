@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/Choices.h"
 #include "dsp/SimdFloat.h"
 
 #include <algorithm>
@@ -17,22 +18,19 @@ namespace DelayMath
 using std::max;
 using std::min;
 
-// Length of each "division" choice in quarter notes, in choice order.
-inline constexpr double kDivisionQuarters[8] = { 2.0, 1.0, 1.5, 0.5, 0.75, 1.0 / 3.0, 0.25, 0.375 };
+// Length of each division in quarter notes, in choice order.
+inline constexpr double kDivisionQuarters[choiceCount<Division>] = { 2.0, 1.0, 1.5, 0.5, 0.75, 1.0 / 3.0, 0.25, 0.375 };
 
 inline constexpr float minDelayMs = 1.0f;
 inline constexpr float maxDelayMs = 2000.0f;
 inline constexpr float twoPi = 6.2831855f;
 
 // Target delay in ms before smoothing and modulation, always in [1, 2000].
-inline float targetDelayMs (bool sync, float division, float timeMs, double bpm) noexcept
+inline float targetDelayMs (bool sync, Division division, float timeMs, double bpm) noexcept
 {
     float ms = timeMs;
     if (sync)
-    {
-        const auto index = std::clamp ((int) division, 0, 7);
-        ms = (float) ((60000.0 / std::max (bpm, 1.0)) * kDivisionQuarters[index]);
-    }
+        ms = (float) ((60000.0 / std::max (bpm, 1.0)) * kDivisionQuarters[indexOf (division)]);
     if (ms < minDelayMs)
         return minDelayMs;
     return std::min (maxDelayMs, ms);
@@ -101,11 +99,11 @@ inline float saturationMakeup (float amount, float drive) noexcept
     return std::min (makeup, 3.0f);
 }
 
-inline float lowCutCutoffHz (float hpf, double sampleRate) noexcept
+inline float lowCutCutoffHz (float lowCut, double sampleRate) noexcept
 {
-    if (hpf < 20.0f)
+    if (lowCut < 20.0f)
         return 20.0f;
-    return std::min ((float) (0.45 * sampleRate), hpf);
+    return std::min ((float) (0.45 * sampleRate), lowCut);
 }
 
 inline float toneCutoffHz (float tone, double sampleRate) noexcept
@@ -195,29 +193,6 @@ inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
 inline bool linesRunDuringBypass (float smoothedBypass) noexcept
 {
     return smoothedBypass < 1.0f;
-}
-
-enum class StereoMode
-{
-    stereo,
-    pingPong,
-    cross,
-    midSide
-};
-
-inline StereoMode stereoModeFor (int index) noexcept
-{
-    switch (index)
-    {
-        case 1:
-            return StereoMode::pingPong;
-        case 2:
-            return StereoMode::cross;
-        case 3:
-            return StereoMode::midSide;
-        default:
-            return StereoMode::stereo;
-    }
 }
 
 // Retarget rule of the smoothers: a target within float tolerance of the

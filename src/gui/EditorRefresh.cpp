@@ -45,7 +45,7 @@ void SorvaneEditor::watchSync()
 {
     // While synced, a tempo change moves the time TIME shows.
     const auto syncOn = isSyncOn() ? 1 : 0;
-    const auto delayMs = processorRef.currentDelayMs.load();
+    const auto delayMs = processorRef.targetDelayMs.load();
     const auto switched = syncOn != lastSyncOn;
     const auto tempoMoved = syncOn == 1 && std::abs (delayMs - lastDelayMs) > 0.5f;
     if (! switched && ! tempoMoved)
@@ -58,7 +58,7 @@ void SorvaneEditor::watchSync()
 
 void SorvaneEditor::watchDuckSource()
 {
-    const auto source = duckSourceIndex();
+    const auto source = indexOf (duckSource());
     const auto sidechain = processorRef.sidechainActive.load() ? 1 : 0;
     if (source == lastDuckSource && sidechain == lastSidechainActive)
         return;

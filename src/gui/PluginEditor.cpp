@@ -20,8 +20,8 @@ SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
     setLookAndFeel (&lookAndFeel);
     acquireArtwork();
 
-    syncParam = processorRef.parameters.getRawParameterValue (ParamIDs::sync);
-    duckSourceParam = processorRef.parameters.getRawParameterValue (ParamIDs::duckSource);
+    syncParam = processorRef.parameters.getRawParameterValue (Param::sync.id);
+    duckSourceParam = processorRef.parameters.getRawParameterValue (Param::duckSource.id);
 
     setUpMeters();
     setUpPresetBar();
@@ -139,18 +139,18 @@ void SorvaneEditor::setUpLogoButton()
     badgeLogoImage = artwork->badgeLogo.get();
     logoButton.setLogoImage (badgeLogoImage);
     addAndMakeVisible (logoButton);
-    bypassAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, ParamIDs::bypass, logoButton);
+    bypassAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, Param::bypass.id, logoButton);
 }
 
 void SorvaneEditor::setUpSyncAndMode()
 {
     syncButton.setClickingTogglesState (true);
     addAndMakeVisible (syncButton);
-    syncAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, ParamIDs::sync, syncButton);
+    syncAttachment = std::make_unique<ButtonAttachment> (processorRef.parameters, Param::sync.id, syncButton);
 
     addAndMakeVisible (modeBox);
-    modeBox.addItemList (ParamChoices::modes(), 1);
-    modeAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, ParamIDs::mode, modeBox);
+    modeBox.addItemList (Param::textsOf (Param::mode), 1);
+    modeAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, Param::mode.id, modeBox);
 }
 
 void SorvaneEditor::setUpDuckSourceControls()
@@ -165,26 +165,26 @@ void SorvaneEditor::setUpDuckSourceControls()
     addAndMakeVisible (duckStatusLabel);
 
     addAndMakeVisible (duckSourceBox);
-    duckSourceBox.addItemList (ParamChoices::duckSources(), 1);
-    duckSourceAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, ParamIDs::duckSource, duckSourceBox);
+    duckSourceBox.addItemList (Param::textsOf (Param::duckSource), 1);
+    duckSourceAttachment = std::make_unique<ComboBoxAttachment> (processorRef.parameters, Param::duckSource.id, duckSourceBox);
 }
 
 void SorvaneEditor::setUpKnobs()
 {
-    setupKnob (timeKnob, "TIME", ParamIDs::timeMs);
-    setupKnob (divisionKnob, "DIVISION", ParamIDs::division);
-    setupKnob (feedbackKnob, "FEEDBACK", ParamIDs::feedback);
-    setupKnob (mixKnob, "MIX", ParamIDs::mix);
-    setupKnob (outputKnob, "OUTPUT", ParamIDs::outputDb);
-    setupKnob (toneKnob, "TONE", ParamIDs::tone);
-    setupKnob (lowCutKnob, "LOW CUT", ParamIDs::hpf);
-    setupKnob (saturationKnob, "SATURATION", ParamIDs::saturation);
-    setupKnob (modDepthKnob, "MOD DEPTH", ParamIDs::modDepth);
-    setupKnob (modRateKnob, "MOD RATE", ParamIDs::modRate);
-    setupKnob (duckAmountKnob, "AMOUNT", ParamIDs::ducking);
-    setupKnob (duckAttackKnob, "ATTACK", ParamIDs::duckAttack);
-    setupKnob (duckReleaseKnob, "RELEASE", ParamIDs::duckRelease);
-    setupKnob (duckSensKnob, "SENS", ParamIDs::duckSens);
+    setupKnob (timeKnob, "TIME", Param::timeMs.id);
+    setupKnob (divisionKnob, "DIVISION", Param::division.id);
+    setupKnob (feedbackKnob, "FEEDBACK", Param::feedback.id);
+    setupKnob (mixKnob, "MIX", Param::mix.id);
+    setupKnob (outputKnob, "OUTPUT", Param::outputDb.id);
+    setupKnob (toneKnob, "TONE", Param::tone.id);
+    setupKnob (lowCutKnob, "LOW CUT", Param::lowCut.id);
+    setupKnob (saturationKnob, "SATURATION", Param::saturation.id);
+    setupKnob (modDepthKnob, "MOD DEPTH", Param::modDepth.id);
+    setupKnob (modRateKnob, "MOD RATE", Param::modRate.id);
+    setupKnob (duckAmountKnob, "AMOUNT", Param::ducking.id);
+    setupKnob (duckAttackKnob, "ATTACK", Param::duckAttack.id);
+    setupKnob (duckReleaseKnob, "RELEASE", Param::duckRelease.id);
+    setupKnob (duckSensKnob, "SENS", Param::duckSens.id);
 }
 
 void SorvaneEditor::setupKnob (Knob& knob, const juce::String& title, const juce::String& parameterID)
@@ -210,7 +210,7 @@ void SorvaneEditor::setupKnob (Knob& knob, const juce::String& title, const juce
 void SorvaneEditor::installValueFormatters()
 {
     timeKnob.slider.textFromValueFunction = [this] (double value)
-    { return ValueText::time (value, isSyncOn(), processorRef.currentDelayMs.load()); };
+    { return ValueText::time (value, isSyncOn(), processorRef.targetDelayMs.load()); };
     divisionKnob.slider.textFromValueFunction = ValueText::division;
     feedbackKnob.slider.textFromValueFunction = ValueText::percent;
     mixKnob.slider.textFromValueFunction = ValueText::percent;
@@ -236,7 +236,7 @@ void SorvaneEditor::updateKnobTexts()
 //==============================================================================
 bool SorvaneEditor::isSyncOn() const { return syncParam != nullptr && syncParam->load() >= 0.5f; }
 
-int SorvaneEditor::duckSourceIndex() const { return duckSourceParam != nullptr ? (int) duckSourceParam->load() : 0; }
+DuckSource SorvaneEditor::duckSource() const { return duckSourceParam != nullptr ? choiceAt<DuckSource> ((int) duckSourceParam->load()) : DuckSource::internal; }
 
 void SorvaneEditor::updateSyncDependentUI()
 {
@@ -258,9 +258,7 @@ void SorvaneEditor::updateSyncDependentUI()
 
 void SorvaneEditor::updateDuckUI()
 {
-    constexpr int externalSidechain = 1;
-
-    if (duckSourceIndex() != externalSidechain)
+    if (duckSource() != DuckSource::externalSidechain)
     {
         duckStatusLabel.setText ({}, juce::dontSendNotification);
         return;

@@ -58,7 +58,7 @@ private:
     void updateSyncDependentUI();
     void updateDuckUI();
     bool isSyncOn() const;
-    int duckSourceIndex() const;
+    DuckSource duckSource() const;
 
     void layOutPresetBar (juce::Rectangle<int> bar);
     void layOutRows (juce::Rectangle<int> working);

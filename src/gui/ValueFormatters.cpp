@@ -21,7 +21,7 @@ juce::String time (double knobValue, bool syncOn, double publishedDelayMs)
 
 juce::String division (double value)
 {
-    static const auto names = ParamChoices::divisions();
+    static const auto names = Param::textsOf (Param::division);
     const auto lastIndex = (double) (names.size() - 1);
     return names[(int) juce::jlimit (0.0, lastIndex, value)];
 }

@@ -68,11 +68,9 @@ juce::AudioProcessor::BusesProperties SorvaneProcessor::makeBuses()
 SorvaneProcessor::SorvaneProcessor()
     : juce::AudioProcessor (makeBuses()),
       parameters (*this, nullptr, stateType, createParameterLayout()),
-      presetManager (parameters)
+      presetManager (parameters),
+      values (parameters)
 {
-    for (size_t i = 0; i < rawValues.size(); ++i)
-        rawValues[i] = parameters.getRawParameterValue (ParamIDs::all[i]);
-
     presetManager.onPresetChanged = [this] (const juce::String&, bool)
     { onPresetNameChanged(); };
 
@@ -93,7 +91,7 @@ const juce::String SorvaneProcessor::getName() const { return "Sorvane"; }
 //==============================================================================
 void SorvaneProcessor::prepareToPlay (double sampleRate, int)
 {
-    engine.prepare (sampleRate, readParameters());
+    engine.prepare (sampleRate, values.forEngine (currentBpm.load (std::memory_order_relaxed)));
     publishTargetDelay();
 }
 
@@ -101,7 +99,7 @@ void SorvaneProcessor::prepareToPlay (double sampleRate, int)
 // play, not 0 ms.
 void SorvaneProcessor::publishTargetDelay()
 {
-    currentDelayMs.store (computeTargetMs(), std::memory_order_relaxed);
+    targetDelayMs.store (computeTargetMs(), std::memory_order_relaxed);
 }
 
 // The lines keep their storage until the next prepareToPlay.
@@ -133,8 +131,8 @@ void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
     sidechainActive.store (sidechainChannels > 0, std::memory_order_relaxed);
 
     updateTempo();
-    const auto blockParameters = readParameters();
-    currentDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
+    const auto blockParameters = values.forEngine (currentBpm.load (std::memory_order_relaxed));
+    targetDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
 
     publishPeaks (engine.process (block, blockParameters));
 }
@@ -142,10 +140,10 @@ void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
 double SorvaneProcessor::getTailLengthSeconds() const
 {
     constexpr double minimumTail = 0.05;
-    if (raw (rawBypass) >= 0.5f)
+    if (values.bypass.get())
         return minimumTail;
 
-    double a = (double) (raw (rawFeedback) * 0.01f);
+    double a = (double) (values.feedback.get() * 0.01f);
     if (a < 0.01)
         return minimumTail;
     a = juce::jmin (a, 0.985);
@@ -157,7 +155,7 @@ double SorvaneProcessor::getTailLengthSeconds() const
 
 float SorvaneProcessor::computeTargetMs() const
 {
-    return DelayMath::targetDelayMs (raw (rawSync) >= 0.5f, raw (rawDivision), raw (rawTimeMs), currentBpm.load (std::memory_order_relaxed));
+    return values.targetDelayMs (currentBpm.load (std::memory_order_relaxed));
 }
 
 void SorvaneProcessor::updateTempo()
@@ -168,28 +166,6 @@ void SorvaneProcessor::updateTempo()
     if (const auto position = host->getPosition())
         if (const auto bpm = position->getBpm())
             currentBpm.store (*bpm, std::memory_order_relaxed);
-}
-
-EngineParameters SorvaneProcessor::readParameters() const
-{
-    EngineParameters p;
-    p.targetMs = computeTargetMs();
-    p.bypass = raw (rawBypass) >= 0.5f;
-    p.mode = (int) raw (rawMode);
-    p.feedback = raw (rawFeedback);
-    p.tone = raw (rawTone);
-    p.hpf = raw (rawHpf);
-    p.modDepth = raw (rawModDepth);
-    p.modRate = raw (rawModRate);
-    p.saturation = raw (rawSaturation);
-    p.ducking = raw (rawDucking);
-    p.mix = raw (rawMix);
-    p.outputDb = raw (rawOutputDb);
-    p.duckSource = (int) raw (rawDuckSource);
-    p.duckAttack = raw (rawDuckAttack);
-    p.duckRelease = raw (rawDuckRelease);
-    p.duckSens = raw (rawDuckSens);
-    return p;
 }
 
 void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
@@ -207,7 +183,7 @@ juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
     // Hosts may ask while the tree is still being built.
     if (! parameters.state.isValid())
         return nullptr;
-    return parameters.getParameter (ParamIDs::bypass);
+    return parameters.getParameter (Param::bypass.id);
 }
 
 juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this); }

@@ -2,12 +2,11 @@
 
 #include "dsp/DelayEngine.h"
 #include "gui/Artwork.h"
-#include "state/Parameters.h"
+#include "plugin/ParameterValues.h"
 #include "state/PresetManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <array>
 #include <atomic>
 
 class SorvaneProcessor : public juce::AudioProcessor
@@ -53,43 +52,18 @@ public:
     std::atomic<float> inputPeak { 0.0f };
     std::atomic<float> outputPeak { 0.0f };
     std::atomic<float> duckPeak { 0.0f };
-    std::atomic<float> currentDelayMs { 0.0f };
+    std::atomic<float> targetDelayMs { 0.0f };
     std::atomic<bool> sidechainActive { false };
 
 private:
     static BusesProperties makeBuses();
 
-    enum RawParam
-    {
-        rawBypass,
-        rawSync,
-        rawDivision,
-        rawTimeMs,
-        rawMode,
-        rawFeedback,
-        rawTone,
-        rawHpf,
-        rawModDepth,
-        rawModRate,
-        rawSaturation,
-        rawDucking,
-        rawMix,
-        rawOutputDb,
-        rawDuckSource,
-        rawDuckAttack,
-        rawDuckRelease,
-        rawDuckSens
-    };
-
-    float raw (RawParam p) const noexcept { return rawValues[(size_t) p]->load (std::memory_order_relaxed); }
-
     void onPresetNameChanged();
     void publishTargetDelay();
     void updateTempo();
-    EngineParameters readParameters() const;
     void publishPeaks (const BlockPeaks& peaks);
 
-    std::array<std::atomic<float>*, ParamIDs::count> rawValues {};
+    const ParameterValues values;
 
     // The last tempo a host reported; written by the audio thread, read by
     // getTailLengthSeconds from any thread.

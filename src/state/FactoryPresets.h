@@ -1,29 +1,41 @@
 #pragma once
 
+#include "state/Parameters.h"
+
 #include <vector>
 
-// One factory preset: a name and every parameter value except bypass, which
-// no preset ever changes.
+// What a preset sets one parameter to, as the parameter stores it.
+struct PresetValue
+{
+    constexpr PresetValue (const Param::Switch& parameter, bool on) : parameterID (parameter.id), value (Param::stored (on)) {}
+    constexpr PresetValue (const Param::Number& parameter, float number) : parameterID (parameter.id), value (number) {}
+    template <typename Choice>
+    constexpr PresetValue (const Param::Choices<Choice>& parameter, Choice choice) : parameterID (parameter.id), value (Param::stored (choice))
+    {
+    }
+
+    const char* parameterID;
+    float value;
+};
+
+// The parameters a preset carries, in host order: all but bypass, which no
+// preset ever changes.
+inline constexpr auto presetParameterIds = []
+{
+    std::array<const char*, Param::count - 1> result {};
+    size_t next = 0;
+    for (const auto* id : Param::ids)
+        if (! Param::sameId (id, Param::bypass.id))
+            result[next++] = id;
+    return result;
+}();
+
+// One factory preset: a name and the value of every parameter it carries, in
+// host order.
 struct FactoryPreset
 {
     const char* name;
-    bool sync;
-    int division;
-    float timeMs;
-    int mode;
-    float feedback;
-    float tone;
-    float hpf;
-    float modDepth;
-    float modRate;
-    float saturation;
-    float ducking;
-    float mix;
-    float outputDb;
-    int duckSource;
-    float duckAttack;
-    float duckRelease;
-    float duckSens;
+    PresetValue values[presetParameterIds.size()];
 };
 
 // The factory table in program order; the row index is the host program index.

@@ -1,41 +1,110 @@
 #pragma once
 
+#include "dsp/Choices.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// Every parameter of the plug-in: identifiers, names, ranges, defaults and
-// choices live here and nowhere else.
-namespace ParamIDs
+#include <array>
+#include <tuple>
+#include <type_traits>
+
+// Every parameter of the plug-in: identifier, name, range, step, skew,
+// default, label and choices live here and nowhere else.
+namespace Param
 {
-inline constexpr const char* bypass = "bypass";
-inline constexpr const char* sync = "sync";
-inline constexpr const char* division = "division";
-inline constexpr const char* timeMs = "timeMs";
-inline constexpr const char* mode = "mode";
-inline constexpr const char* feedback = "feedback";
-inline constexpr const char* tone = "tone";
-inline constexpr const char* hpf = "hpf";
-inline constexpr const char* modDepth = "modDepth";
-inline constexpr const char* modRate = "modRate";
-inline constexpr const char* saturation = "saturation";
-inline constexpr const char* ducking = "ducking";
-inline constexpr const char* mix = "mix";
-inline constexpr const char* outputDb = "outputDb";
-inline constexpr const char* duckSource = "duckSource";
-inline constexpr const char* duckAttack = "duckAttack";
-inline constexpr const char* duckRelease = "duckRelease";
-inline constexpr const char* duckSens = "duckSens";
-
-inline constexpr int count = 18;
-
-// The order in which the host lists the parameters.
-inline constexpr const char* all[count] = { bypass, sync, division, timeMs, mode, feedback, tone, hpf, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens };
-} // namespace ParamIDs
-
-namespace ParamChoices
+struct Switch
 {
-juce::StringArray divisions();
-juce::StringArray modes();
-juce::StringArray duckSources();
-} // namespace ParamChoices
+    const char* id;
+    const char* name;
+    bool defaultValue;
+};
+
+struct Number
+{
+    const char* id;
+    const char* name;
+    float start, end, step, skew, defaultValue;
+    const char* label;
+};
+
+template <typename Choice>
+struct Choices
+{
+    const char* id;
+    const char* name;
+    std::array<const char*, choiceCount<Choice>> texts; // in index order
+    Choice defaultValue;
+};
+
+inline constexpr Switch bypass { "bypass", "Bypass", false };
+inline constexpr Switch sync { "sync", "Sync", true };
+inline constexpr Choices<Division> division { "division", "Division", { "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/8T", "1/16", "1/16D" }, Division::dottedEighth };
+inline constexpr Number timeMs { "timeMs", "Time", 1.0f, 2000.0f, 0.1f, 0.4f, 375.0f, "ms" };
+inline constexpr Choices<StereoMode> mode { "mode", "Mode", { "Stereo", "Ping-Pong", "Cross", "Mid/Side" }, StereoMode::pingPong };
+inline constexpr Number feedback { "feedback", "Feedback", 0.0f, 95.0f, 0.1f, 1.0f, 35.0f, "%" };
+inline constexpr Number tone { "tone", "Tone", 200.0f, 18000.0f, 1.0f, 0.5f, 6000.0f, "Hz" };
+// Shown as LOW CUT; the ID and name hosts know it by stay.
+inline constexpr Number lowCut { "hpf", "HPF", 20.0f, 800.0f, 1.0f, 0.6f, 120.0f, "Hz" };
+inline constexpr Number modDepth { "modDepth", "Mod Depth", 0.0f, 8.0f, 0.01f, 1.0f, 2.5f, "ms" };
+inline constexpr Number modRate { "modRate", "Mod Rate", 0.01f, 2.0f, 0.001f, 0.7f, 0.13f, "Hz" };
+inline constexpr Number saturation { "saturation", "Saturation", 0.0f, 1.0f, 0.001f, 1.0f, 0.25f, "" };
+inline constexpr Number ducking { "ducking", "Ducking", 0.0f, 1.0f, 0.001f, 1.0f, 0.0f, "" };
+inline constexpr Number mix { "mix", "Mix", 0.0f, 100.0f, 0.1f, 1.0f, 21.0f, "%" };
+inline constexpr Number outputDb { "outputDb", "Output", -24.0f, 12.0f, 0.1f, 1.0f, 0.0f, "dB" };
+inline constexpr Choices<DuckSource> duckSource { "duckSource", "Duck Source", { "Internal", "External SC" }, DuckSource::internal };
+inline constexpr Number duckAttack { "duckAttack", "Duck Attack", 0.1f, 50.0f, 0.1f, 0.7f, 5.0f, "ms" };
+inline constexpr Number duckRelease { "duckRelease", "Duck Release", 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms" };
+inline constexpr Number duckSens { "duckSens", "Duck Sens", -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB" };
+
+// The order in which the host lists them.
+inline constexpr auto hostOrder = std::tie (bypass, sync, division, timeMs, mode, feedback, tone, lowCut, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens);
+
+inline constexpr size_t count = std::tuple_size_v<decltype (hostOrder)>;
+
+// Calls visit with every parameter, in host order.
+template <typename Visit>
+constexpr void forEach (Visit&& visit)
+{
+    std::apply ([&] (const auto&... parameter)
+                { (visit (parameter), ...); },
+                hostOrder);
+}
+
+// The identifiers in host order.
+inline constexpr std::array<const char*, count> ids = std::apply ([] (const auto&... parameter)
+                                                                  { return std::array<const char*, count> { parameter.id... }; },
+                                                                  hostOrder);
+
+constexpr bool sameId (const char* a, const char* b)
+{
+    while (*a != 0 && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
+// The host index of the parameter called id; count when there is none.
+constexpr size_t indexOfId (const char* id)
+{
+    size_t index = 0;
+    while (index < count && ! sameId (ids[index], id))
+        ++index;
+    return index;
+}
+
+// The value a parameter stores for a setting: 0 or 1 for a switch, the index
+// for a choice.
+constexpr float stored (bool on) noexcept { return on ? 1.0f : 0.0f; }
+template <typename Choice, typename = std::enable_if_t<std::is_enum_v<Choice>>>
+constexpr float stored (Choice choice) noexcept
+{
+    return (float) indexOf (choice);
+}
+
+template <typename Choice>
+juce::StringArray textsOf (const Choices<Choice>& parameter)
+{
+    return juce::StringArray (parameter.texts.data(), (int) parameter.texts.size());
+}
+} // namespace Param
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();

@@ -37,30 +37,10 @@ void PresetManager::setParameter (const char* parameterID, float realValue)
     parameter->endChangeGesture();
 }
 
-void PresetManager::applyPreset (bool sync, int division, float timeMs, int mode, float feedback, float tone, float hpf, float modDepth, float modRate, float saturation, float ducking, float mix, float outputDb, int duckSource, float duckAttack, float duckRelease, float duckSens)
+void PresetManager::applyPreset (const FactoryPreset& preset)
 {
-    setParameter (ParamIDs::sync, sync ? 1.0f : 0.0f);
-    setParameter (ParamIDs::division, (float) division);
-    setParameter (ParamIDs::timeMs, timeMs);
-    setParameter (ParamIDs::mode, (float) mode);
-    setParameter (ParamIDs::feedback, feedback);
-    setParameter (ParamIDs::tone, tone);
-    setParameter (ParamIDs::hpf, hpf);
-    setParameter (ParamIDs::modDepth, modDepth);
-    setParameter (ParamIDs::modRate, modRate);
-    setParameter (ParamIDs::saturation, saturation);
-    setParameter (ParamIDs::ducking, ducking);
-    setParameter (ParamIDs::mix, mix);
-    setParameter (ParamIDs::outputDb, outputDb);
-    setParameter (ParamIDs::duckSource, (float) duckSource);
-    setParameter (ParamIDs::duckAttack, duckAttack);
-    setParameter (ParamIDs::duckRelease, duckRelease);
-    setParameter (ParamIDs::duckSens, duckSens);
-}
-
-void PresetManager::applyPreset (const FactoryPreset& p)
-{
-    applyPreset (p.sync, p.division, p.timeMs, p.mode, p.feedback, p.tone, p.hpf, p.modDepth, p.modRate, p.saturation, p.ducking, p.mix, p.outputDb, p.duckSource, p.duckAttack, p.duckRelease, p.duckSens);
+    for (const auto& value : preset.values)
+        setParameter (value.parameterID, value.value);
 }
 
 void PresetManager::loadFactory (int index)
@@ -151,14 +131,14 @@ void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
     // automation sees a change.
     const juce::Identifier paramType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
 
-    auto bypassChild = loadedState.getChildWithProperty (idProperty, ParamIDs::bypass);
+    auto bypassChild = loadedState.getChildWithProperty (idProperty, Param::bypass.id);
     if (! bypassChild.isValid())
     {
-        bypassChild = juce::ValueTree (paramType, { { idProperty, ParamIDs::bypass } });
+        bypassChild = juce::ValueTree (paramType, { { idProperty, Param::bypass.id } });
         loadedState.appendChild (bypassChild, nullptr);
     }
 
-    const auto bypassOn = parameters.getRawParameterValue (ParamIDs::bypass)->load() >= 0.5f;
+    const auto bypassOn = parameters.getRawParameterValue (Param::bypass.id)->load() >= 0.5f;
     bypassChild.setProperty (valueProperty, bypassOn ? 1.0f : 0.0f, nullptr);
 }
 

@@ -19,10 +19,6 @@ public:
     // The first row called exactly name, or -1.
     static int findFactoryIndex (const juce::String& name);
 
-    // Writes every preset value as its own host-notified gesture. Names nothing.
-    void applyPreset (bool sync, int division, float timeMs, int mode, float feedback, float tone, float hpf, float modDepth, float modRate, float saturation, float ducking, float mix, float outputDb, int duckSource, float duckAttack, float duckRelease, float duckSens);
-    void applyPreset (const FactoryPreset& preset);
-
     void loadFactory (int index);
     void setCurrentName (const juce::String& name, bool isUser);
 
@@ -49,6 +45,8 @@ public:
     std::function<void (const juce::String& name, bool isUser)> onPresetChanged;
 
 private:
+    // Writes every preset value as its own host-notified gesture. Names nothing.
+    void applyPreset (const FactoryPreset& preset);
     void setParameter (const char* parameterID, float realValue);
     static juce::String userPresetNameFor (const juce::String& typedText);
     juce::File userPresetFile (const juce::String& displayName) const;

@@ -128,16 +128,16 @@ TEST_F (EditorRefresh, TickTakesThePeaksAndResetsThem)
 
 TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
 {
-    setParameter (ParamIDs::sync, 1.0f);
-    processor.currentDelayMs = 500.0f;
+    setParameter (Param::sync.id, 1.0f);
+    processor.targetDelayMs = 500.0f;
     tick();
     ASSERT_EQ (shownText (probe.timeKnob.slider), "500 ms");
 
-    processor.currentDelayMs = 500.5f;
+    processor.targetDelayMs = 500.5f;
     tick();
     EXPECT_EQ (shownText (probe.timeKnob.slider), "500 ms");
 
-    processor.currentDelayMs = 500.75f;
+    processor.targetDelayMs = 500.75f;
     tick();
     EXPECT_EQ (shownText (probe.timeKnob.slider), "500.75 ms");
 }
@@ -145,8 +145,8 @@ TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
 TEST_F (EditorRefresh, FirstTickRunsBothRulesWhateverTheState)
 {
     // Change the inputs behind the editor's back, without notifying it.
-    processor.parameters.getRawParameterValue (ParamIDs::sync)->store (0.0f);
-    processor.parameters.getRawParameterValue (ParamIDs::duckSource)->store (1.0f);
+    processor.parameters.getRawParameterValue (Param::sync.id)->store (0.0f);
+    processor.parameters.getRawParameterValue (Param::duckSource.id)->store (1.0f);
 
     tick();
 

@@ -25,16 +25,16 @@ protected:
 
 TEST_F (EditorRules, SyncHandsTheTimeFromTimeToDivisionAndBack)
 {
-    processor.currentDelayMs = 468.75f;
-    setParameter (ParamIDs::timeMs, 350.0f);
+    processor.targetDelayMs = 468.75f;
+    setParameter (Param::timeMs.id, 350.0f);
 
-    setParameter (ParamIDs::sync, 1.0f);
+    setParameter (Param::sync.id, 1.0f);
     tick();
     expectDimmed (probe.timeKnob, 0.5f, false, "TIME, synced");
     expectDimmed (probe.divisionKnob, 1.0f, true, "DIVISION, synced");
     EXPECT_EQ (shownText (probe.timeKnob.slider), "468.75 ms");
 
-    setParameter (ParamIDs::sync, 0.0f);
+    setParameter (Param::sync.id, 0.0f);
     tick();
     expectDimmed (probe.timeKnob, 1.0f, true, "TIME, free");
     expectDimmed (probe.divisionKnob, 0.4f, false, "DIVISION, free");
@@ -43,21 +43,21 @@ TEST_F (EditorRules, SyncHandsTheTimeFromTimeToDivisionAndBack)
 
 TEST_F (EditorRules, ButtonsAndBoxesSwitchTheirParametersAndFollowThem)
 {
-    setParameter (ParamIDs::sync, 0.0f);
+    setParameter (Param::sync.id, 0.0f);
     probe.syncButton.triggerClick();
     probe.logoButton.triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::sync), 1.0f);
-    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::bypass), 1.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::sync.id), 1.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::bypass.id), 1.0f);
 
     probe.modeBox.setSelectedId (4, juce::sendNotificationSync);
     probe.duckSourceBox.setSelectedId (2, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::mode), 3.0f);
-    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::duckSource), 1.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::mode.id), 3.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::duckSource.id), 1.0f);
 
     // Host automation moves the controls.
-    setParameter (ParamIDs::bypass, 0.0f);
-    setParameter (ParamIDs::mode, 2.0f);
+    setParameter (Param::bypass.id, 0.0f);
+    setParameter (Param::mode.id, 2.0f);
     EXPECT_FALSE (probe.logoButton.getToggleState());
     EXPECT_EQ (probe.modeBox.getText(), "Cross");
 }
@@ -82,7 +82,7 @@ TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
 
     for (const auto& c : cases)
     {
-        setParameter (ParamIDs::duckSource, c.duckSource);
+        setParameter (Param::duckSource.id, c.duckSource);
         processor.sidechainActive = c.sidechain;
         tick();
         EXPECT_EQ (probe.duckStatusLabel.getText(), c.text);
@@ -98,20 +98,20 @@ TEST_F (EditorRules, DoubleClickAndAltClickReturnEveryKnobToItsDefault)
         const char* parameterID;
     };
     const Case knobs[] = {
-        { probe.timeKnob, ParamIDs::timeMs },
-        { probe.divisionKnob, ParamIDs::division },
-        { probe.feedbackKnob, ParamIDs::feedback },
-        { probe.mixKnob, ParamIDs::mix },
-        { probe.outputKnob, ParamIDs::outputDb },
-        { probe.toneKnob, ParamIDs::tone },
-        { probe.lowCutKnob, ParamIDs::hpf },
-        { probe.saturationKnob, ParamIDs::saturation },
-        { probe.modDepthKnob, ParamIDs::modDepth },
-        { probe.modRateKnob, ParamIDs::modRate },
-        { probe.duckAmountKnob, ParamIDs::ducking },
-        { probe.duckAttackKnob, ParamIDs::duckAttack },
-        { probe.duckReleaseKnob, ParamIDs::duckRelease },
-        { probe.duckSensKnob, ParamIDs::duckSens },
+        { probe.timeKnob, Param::timeMs.id },
+        { probe.divisionKnob, Param::division.id },
+        { probe.feedbackKnob, Param::feedback.id },
+        { probe.mixKnob, Param::mix.id },
+        { probe.outputKnob, Param::outputDb.id },
+        { probe.toneKnob, Param::tone.id },
+        { probe.lowCutKnob, Param::lowCut.id },
+        { probe.saturationKnob, Param::saturation.id },
+        { probe.modDepthKnob, Param::modDepth.id },
+        { probe.modRateKnob, Param::modRate.id },
+        { probe.duckAmountKnob, Param::ducking.id },
+        { probe.duckAttackKnob, Param::duckAttack.id },
+        { probe.duckReleaseKnob, Param::duckRelease.id },
+        { probe.duckSensKnob, Param::duckSens.id },
     };
 
     const auto altClick = juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier);
@@ -124,7 +124,7 @@ TEST_F (EditorRules, DoubleClickAndAltClickReturnEveryKnobToItsDefault)
         const auto elsewhere = parameter->convertFrom0to1 (parameter->getDefaultValue() > 0.5f ? 0.1f : 0.9f);
 
         // Only the knob that sets the time is live: TIME when free, DIVISION when synced.
-        setParameter (ParamIDs::sync, &k.knob == &probe.divisionKnob ? 1.0f : 0.0f);
+        setParameter (Param::sync.id, &k.knob == &probe.divisionKnob ? 1.0f : 0.0f);
         tick();
         ASSERT_TRUE (k.knob.slider.isEnabled()) << k.parameterID;
 

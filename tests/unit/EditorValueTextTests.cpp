@@ -57,7 +57,7 @@ class EditorKnobText : public EditorFixture
 // Each knob shows its own parameter in its own words.
 TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
 {
-    setParameter (ParamIDs::sync, 0.0f);
+    setParameter (Param::sync.id, 0.0f);
     struct Case
     {
         SorvaneEditor::Knob& knob;
@@ -66,20 +66,20 @@ TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
         const char* expected;
     };
     const Case cases[] = {
-        { probe.timeKnob, ParamIDs::timeMs, 350.0f, "350.0 ms" },
-        { probe.divisionKnob, ParamIDs::division, 5.0f, "1/8T" },
-        { probe.feedbackKnob, ParamIDs::feedback, 35.0f, "35.0 %" },
-        { probe.mixKnob, ParamIDs::mix, 21.0f, "21.0 %" },
-        { probe.outputKnob, ParamIDs::outputDb, -6.0f, "-6.0 dB" },
-        { probe.toneKnob, ParamIDs::tone, 12500.0f, "12.5 kHz" },
-        { probe.lowCutKnob, ParamIDs::hpf, 120.0f, "120 Hz" },
-        { probe.saturationKnob, ParamIDs::saturation, 0.333f, "33.3 %" },
-        { probe.modDepthKnob, ParamIDs::modDepth, 2.5f, "2.50 ms" },
-        { probe.modRateKnob, ParamIDs::modRate, 0.13f, "0.13 Hz" },
-        { probe.duckAmountKnob, ParamIDs::ducking, 1.0f, "100 %" },
-        { probe.duckAttackKnob, ParamIDs::duckAttack, 12.5f, "12.5 ms" },
-        { probe.duckReleaseKnob, ParamIDs::duckRelease, 120.0f, "120 ms" },
-        { probe.duckSensKnob, ParamIDs::duckSens, 3.0f, "+3.0 dB" },
+        { probe.timeKnob, Param::timeMs.id, 350.0f, "350.0 ms" },
+        { probe.divisionKnob, Param::division.id, 5.0f, "1/8T" },
+        { probe.feedbackKnob, Param::feedback.id, 35.0f, "35.0 %" },
+        { probe.mixKnob, Param::mix.id, 21.0f, "21.0 %" },
+        { probe.outputKnob, Param::outputDb.id, -6.0f, "-6.0 dB" },
+        { probe.toneKnob, Param::tone.id, 12500.0f, "12.5 kHz" },
+        { probe.lowCutKnob, Param::lowCut.id, 120.0f, "120 Hz" },
+        { probe.saturationKnob, Param::saturation.id, 0.333f, "33.3 %" },
+        { probe.modDepthKnob, Param::modDepth.id, 2.5f, "2.50 ms" },
+        { probe.modRateKnob, Param::modRate.id, 0.13f, "0.13 Hz" },
+        { probe.duckAmountKnob, Param::ducking.id, 1.0f, "100 %" },
+        { probe.duckAttackKnob, Param::duckAttack.id, 12.5f, "12.5 ms" },
+        { probe.duckReleaseKnob, Param::duckRelease.id, 120.0f, "120 ms" },
+        { probe.duckSensKnob, Param::duckSens.id, 3.0f, "+3.0 dB" },
     };
 
     for (const auto& c : cases)
@@ -91,8 +91,8 @@ TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
 
 TEST_F (EditorKnobText, SyncedTimeShowsTheEngineDelayWhateverTheKnob)
 {
-    processor.currentDelayMs = 468.75f;
-    setParameter (ParamIDs::timeMs, 350.0f);
+    processor.targetDelayMs = 468.75f;
+    setParameter (Param::timeMs.id, 350.0f);
     tick();
 
     EXPECT_EQ (shownText (probe.timeKnob.slider), "468.75 ms");

@@ -80,7 +80,7 @@ TEST (HostHabits, EmptyBlockChangesNothing)
     render (processor, io, 512);
     const float inputPeak = processor.inputPeak.load();
     const bool sidechain = processor.sidechainActive.load();
-    const float delayMs = processor.currentDelayMs.load();
+    const float delayMs = processor.targetDelayMs.load();
     processor.inputPeak.store (0.123f);
 
     juce::AudioBuffer<float> empty (4, 0);
@@ -88,7 +88,7 @@ TEST (HostHabits, EmptyBlockChangesNothing)
     processor.processBlock (empty, midi);
     EXPECT_EQ (processor.inputPeak.load(), 0.123f);
     EXPECT_EQ (processor.sidechainActive.load(), sidechain);
-    EXPECT_EQ (processor.currentDelayMs.load(), delayMs);
+    EXPECT_EQ (processor.targetDelayMs.load(), delayMs);
     EXPECT_GT (inputPeak, 0.0f);
 
     // And the stream carries on as if it had not come.

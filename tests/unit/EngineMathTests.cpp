@@ -52,7 +52,7 @@ float nextFloat (float x) { return std::nextafter (x, 1.0e9f); }
 TEST (DelayTime, TargetFollowsTempoDivisionAndClamps)
 {
     for (const auto& c : targetCases)
-        EXPECT_NEAR (targetDelayMs (c.sync, c.division, c.timeMs, c.bpm), c.expectedMs, 1.0e-3f)
+        EXPECT_NEAR (targetDelayMs (c.sync, choiceAt<Division> ((int) c.division), c.timeMs, c.bpm), c.expectedMs, 1.0e-3f)
             << "sync " << c.sync << " division " << c.division << " time " << c.timeMs << " bpm " << c.bpm;
 }
 

@@ -71,7 +71,7 @@ protected:
     // A user preset saved with a feedback that tells it apart, as the bar saves it.
     void saveUserPreset (const juce::String& name, float feedback)
     {
-        setParameter (ParamIDs::feedback, feedback);
+        setParameter (Param::feedback.id, feedback);
         ASSERT_TRUE (processor.presetManager.saveUserPreset (name));
         probe.refreshPresetList();
     }
@@ -163,14 +163,14 @@ TEST_F (PresetBar, StepButtonsLoadTheNextOrPreviousItemAndWrapAround)
     {
         SCOPED_TRACE (c.what);
         probe.presetBox.setSelectedId (c.startId, juce::dontSendNotification);
-        setParameter (ParamIDs::feedback, 99.0f);
+        setParameter (Param::feedback.id, 99.0f);
 
         click (c.step > 0 ? probe.nextPresetButton : probe.prevPresetButton);
 
         EXPECT_EQ (probe.presetBox.getSelectedId(), c.expectedId);
         EXPECT_EQ (shownPreset(), c.expectedName);
         EXPECT_EQ (processor.presetManager.getCurrentName(), c.expectedName);
-        EXPECT_FLOAT_EQ (parameterValue (ParamIDs::feedback), c.expectedFeedback);
+        EXPECT_FLOAT_EQ (parameterValue (Param::feedback.id), c.expectedFeedback);
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F (PresetBar, ReturnSavesUnderTheCleanedNameAndSelectsIt)
         SCOPED_TRACE (typed);
         const auto namesBefore = processor.presetManager.getUserPresetNames();
         const auto shownBefore = shownPreset();
-        setParameter (ParamIDs::feedback, 77.0f);
+        setParameter (Param::feedback.id, 77.0f);
 
         click (probe.saveButton);
         type (typed);
@@ -334,7 +334,7 @@ TEST_F (PresetBar, ReturnSavesUnderTheCleanedNameAndSelectsIt)
 TEST_F (PresetBar, OkOverwritesTheCurrentUserPreset)
 {
     saveUserPreset ("Mine", 50.0f);
-    setParameter (ParamIDs::feedback, 65.0f);
+    setParameter (Param::feedback.id, 65.0f);
 
     click (probe.saveButton);
     click (probe.saveButton);
@@ -343,7 +343,7 @@ TEST_F (PresetBar, OkOverwritesTheCurrentUserPreset)
     EXPECT_EQ (processor.presetManager.getUserPresetNames(), juce::StringArray { "Mine" });
     pick (1);
     pick (1001);
-    EXPECT_FLOAT_EQ (parameterValue (ParamIDs::feedback), 65.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::feedback.id), 65.0f);
 }
 
 TEST_F (PresetBar, EscapeClosesTheNameEditorWithoutWriting)
@@ -360,23 +360,23 @@ TEST_F (PresetBar, EscapeClosesTheNameEditorWithoutWriting)
 //==============================================================================
 TEST_F (PresetBar, ResetRestoresTheDefaultsButKeepsBypassAndTheDeleteButton)
 {
-    setParameter (ParamIDs::bypass, 1.0f);
-    setParameter (ParamIDs::sync, 0.0f);
-    setParameter (ParamIDs::mode, 3.0f);
-    setParameter (ParamIDs::duckSource, 1.0f);
+    setParameter (Param::bypass.id, 1.0f);
+    setParameter (Param::sync.id, 0.0f);
+    setParameter (Param::mode.id, 3.0f);
+    setParameter (Param::duckSource.id, 1.0f);
     saveUserPreset ("Mine", 61.5f);
     click (probe.deleteButton);
 
     click (probe.resetButton);
 
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
     {
-        if (juce::String (id) == ParamIDs::bypass)
+        if (juce::String (id) == Param::bypass.id)
             continue;
         const auto* parameter = processor.parameters.getParameter (id);
         EXPECT_FLOAT_EQ (parameterValue (id), parameter->convertFrom0to1 (parameter->getDefaultValue())) << id;
     }
-    EXPECT_EQ (parameterValue (ParamIDs::bypass), 1.0f);
+    EXPECT_EQ (parameterValue (Param::bypass.id), 1.0f);
     EXPECT_EQ (probe.presetBox.getSelectedId(), 1);
     expectCurrent (kInitName, false);
     expectDeleteButton ("SURE?", true, true, 90);
@@ -384,9 +384,9 @@ TEST_F (PresetBar, ResetRestoresTheDefaultsButKeepsBypassAndTheDeleteButton)
 
 TEST_F (PresetBar, PickingAUserPresetLoadsItAndRefreshesTheKnobsAtOnce)
 {
-    setParameter (ParamIDs::sync, 0.0f);
-    setParameter (ParamIDs::duckSource, 1.0f);
-    setParameter (ParamIDs::mix, 47.3f);
+    setParameter (Param::sync.id, 0.0f);
+    setParameter (Param::duckSource.id, 1.0f);
+    setParameter (Param::mix.id, 47.3f);
     saveUserPreset ("Wide", 61.5f);
     pick (1);
     ASSERT_FALSE (probe.timeKnob.slider.isEnabled());
@@ -409,7 +409,7 @@ TEST_F (PresetBar, PresetSavedInOneInstanceIsListedByAnotherAfterItsListIsRefres
     otherEditor.stopTimer();
     EditorProbe other { otherEditor };
 
-    setParameter (ParamIDs::feedback, 81.0f);
+    setParameter (Param::feedback.id, 81.0f);
     click (probe.saveButton);
     type ("Shared");
     press (juce::KeyPress::returnKey);
@@ -423,7 +423,7 @@ TEST_F (PresetBar, PresetSavedInOneInstanceIsListedByAnotherAfterItsListIsRefres
     EXPECT_EQ (shownPreset (other.presetBox), kInitName);
 
     other.presetBox.setSelectedId (1001, juce::sendNotificationSync);
-    EXPECT_FLOAT_EQ (otherProcessor.parameters.getRawParameterValue (ParamIDs::feedback)->load(), 81.0f);
+    EXPECT_FLOAT_EQ (otherProcessor.parameters.getRawParameterValue (Param::feedback.id)->load(), 81.0f);
     EXPECT_EQ (otherProcessor.presetManager.getCurrentName(), "Shared");
 }
 

@@ -47,10 +47,18 @@ const ExpectedRow expectedRows[] = {
 };
 // clang-format on
 
-// The plug-in's own table row, read field by field as the preset carries it.
+// The plug-in's own table row, read by parameter ID in the order of the values
+// above; NaN for a parameter the row does not set.
 std::vector<float> valuesOf (const FactoryPreset& p)
 {
-    return { p.sync ? 1.0f : 0.0f, (float) p.division, p.timeMs, (float) p.mode, p.feedback, p.tone, p.hpf, p.modDepth, p.modRate, p.saturation, p.ducking, p.mix, p.outputDb, (float) p.duckSource, p.duckAttack, p.duckRelease, p.duckSens };
+    std::vector<float> values;
+    for (const auto* id : presetIDs)
+    {
+        const auto set = std::find_if (std::begin (p.values), std::end (p.values), [&] (const PresetValue& v)
+                                       { return juce::String (v.parameterID) == id; });
+        values.push_back (set != std::end (p.values) ? set->value : std::nanf (""));
+    }
+    return values;
 }
 
 // Moves every preset parameter away from row 0, so that a row that is not

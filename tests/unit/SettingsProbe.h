@@ -34,7 +34,7 @@ inline float rawValue (SorvaneProcessor& processor, const char* id)
 inline Settings settingsOf (SorvaneProcessor& processor)
 {
     Settings settings;
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
         settings.values.push_back (rawValue (processor, id));
     settings.presetName = processor.presetManager.getCurrentName();
     settings.isUserPreset = processor.presetManager.isCurrentUserPreset();

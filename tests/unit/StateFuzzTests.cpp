@@ -58,7 +58,7 @@ juce::String wildValue (juce::Random& random)
 juce::MemoryBlock wildValues (juce::Random& random)
 {
     std::vector<ParamEntry> entries;
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
         for (int copies = random.nextInt (3); --copies >= 0;)
             entries.push_back ({ id, wildValue (random) });
     entries.push_back ({ "unknown" + juce::String (random.nextInt (9)), wildValue (random) });
@@ -113,7 +113,7 @@ juce::MemoryBlock makeBlob (BlobKind kind, juce::Random& random, const juce::Mem
 // values and in the tree that the next save writes.
 juce::String invalidSettingsIn (SorvaneProcessor& processor)
 {
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
     {
         const auto& parameter = *processor.parameters.getParameter (id);
         const auto raw = rawValue (processor, id);
@@ -126,7 +126,7 @@ juce::String invalidSettingsIn (SorvaneProcessor& processor)
     if (! processor.parameters.state.hasType ("PARAMS"))
         return "state type became " + processor.parameters.state.getType().toString();
 
-    if (const auto saved = processor.parameters.copyState(); saved.getNumChildren() < ParamIDs::count)
+    if (const auto saved = processor.parameters.copyState(); saved.getNumChildren() < (int) Param::count)
         return "saved state lost children";
     return {};
 }

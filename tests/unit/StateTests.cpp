@@ -28,8 +28,8 @@ const float changedValues[] = { 1, 0, 6, 812.3f, 3, 71.4f, 2345, 333, 6.66f, 1.2
 
 void changeEverything (SorvaneProcessor& processor)
 {
-    for (size_t i = 0; i < std::size (ParamIDs::all); ++i)
-        setRealValue (processor, ParamIDs::all[i], changedValues[i]);
+    for (size_t i = 0; i < std::size (Param::ids); ++i)
+        setRealValue (processor, Param::ids[i], changedValues[i]);
 }
 } // namespace
 
@@ -59,7 +59,7 @@ TEST (StateBlob, RoundTripRestoresEveryValueAndThePreset)
     source.presetManager.setCurrentName ("My Tape Echo", true);
     const auto saved = settingsOf (source);
     for (size_t i = 0; i < saved.values.size(); ++i)
-        ASSERT_FLOAT_EQ (saved.values[i], changedValues[i]) << ParamIDs::all[i];
+        ASSERT_FLOAT_EQ (saved.values[i], changedValues[i]) << Param::ids[i];
 
     SorvaneProcessor restored;
     restored.setCurrentProgram (4);
@@ -78,7 +78,7 @@ TEST (StateBlob, MissingParametersFallBackToDefaults)
 
     restore (processor, envelope (stateXml ("PARAMS", { { "timeMs", "800" }, { "mode", "2" } })));
 
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
     {
         const auto* parameter = processor.parameters.getParameter (id);
         const auto expected = juce::String (id) == "timeMs" ? 800.0f

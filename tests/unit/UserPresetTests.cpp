@@ -93,7 +93,7 @@ protected:
     std::map<juce::String, float> allSettings() const
     {
         std::map<juce::String, float> settings;
-        for (const auto* id : ParamIDs::all)
+        for (const auto* id : Param::ids)
             settings[id] = get (id);
         return settings;
     }
@@ -155,7 +155,7 @@ TEST_F (UserPresetTest, FileIsAnXmlDocumentOfAllEighteenParametersWithoutPresetP
         ids.add (param->getStringAttribute ("id"));
     }
     ids.sort (false);
-    juce::StringArray expectedIds (ParamIDs::all, ParamIDs::count);
+    juce::StringArray expectedIds (Param::ids.data(), (int) Param::count);
     expectedIds.sort (false);
     EXPECT_EQ (ids, expectedIds);
 

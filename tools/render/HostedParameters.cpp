@@ -85,7 +85,7 @@ juce::String HostedParameter::defaultText() const
 
 HostedParameters::HostedParameters (juce::AudioPluginInstance& instance)
 {
-    for (const auto* id : ParamIDs::all)
+    for (const auto* id : Param::ids)
         if (auto* parameter = HostSupport::findHostedParameter (instance, id))
             parameters.push_back (describe (id, *parameter));
 }
