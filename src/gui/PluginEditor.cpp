@@ -95,7 +95,7 @@ void SorvaneEditor::setUpMeters()
 
 void SorvaneEditor::setUpPresetBar()
 {
-    presetBox.setTextWhenNothingSelected ("Custom");
+    presetBox.setTextWhenNothingSelected (PresetNames::custom);
     presetBox.onChange = [this]
     { onPresetBoxChanged(); };
     prevPresetButton.onClick = [this]

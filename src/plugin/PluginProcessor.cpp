@@ -1,27 +1,23 @@
 #include "plugin/PluginProcessor.h"
 
 #include "gui/PluginEditor.h"
+#include "state/StateNames.h"
 #include "state/XmlToTree.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Identifier stateType { "PARAMS" };
-const char* const initPresetName = "Init (Dotted 1/8)";
-
 // NaN slips through every clamp of a parameter's range, so a stored value
 // that is not a number counts as no value at all: the parameter's default.
 // Every child is checked, because the tree binds parameters by "id" alone.
 void replaceNonNumbersByDefaults (juce::ValueTree& restored, const juce::AudioProcessorValueTreeState& parameters)
 {
-    static const juce::Identifier idProperty { "id" }, valueProperty { "value" };
-
     for (auto child : restored)
     {
-        const auto* parameter = parameters.getParameter (child.getProperty (idProperty).toString());
-        if (parameter != nullptr && child.hasProperty (valueProperty) && std::isnan ((float) child.getProperty (valueProperty)))
-            child.setProperty (valueProperty, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+        const auto* parameter = parameters.getParameter (child.getProperty (StateNames::id).toString());
+        if (parameter != nullptr && child.hasProperty (StateNames::value) && std::isnan ((float) child.getProperty (StateNames::value)))
+            child.setProperty (StateNames::value, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
     }
 }
 
@@ -67,19 +63,14 @@ juce::AudioProcessor::BusesProperties SorvaneProcessor::makeBuses()
 
 SorvaneProcessor::SorvaneProcessor()
     : juce::AudioProcessor (makeBuses()),
-      parameters (*this, nullptr, stateType, createParameterLayout()),
+      parameters (*this, nullptr, StateNames::root, createParameterLayout()),
       presetManager (parameters),
       values (parameters)
 {
     presetManager.onPresetChanged = [this] (const juce::String&, bool)
     { onPresetNameChanged(); };
 
-    const auto initRow = PresetManager::findFactoryIndex (initPresetName);
-    if (initRow >= 0)
-    {
-        presetManager.loadFactory (initRow);
-        currentProgram = initRow;
-    }
+    presetManager.loadFactory (initialPresetIndex);
 
     publishTargetDelay();
 }

@@ -70,6 +70,31 @@ constexpr FactoryPreset kFactoryRows[] = {
     }
 
     static_assert (rowsFollowHostOrder(), "every factory row sets every parameter but bypass, in host order");
+
+    template <typename Parameter>
+    constexpr float storedDefault (const Parameter& parameter)
+    {
+        if constexpr (std::is_same_v<Parameter, Number>)
+            return parameter.defaultValue;
+        else
+            return stored (parameter.defaultValue);
+    }
+
+    // A new instance loads the initial row, so the host sees the parameter
+    // defaults and the preset agree.
+    constexpr bool initialRowHoldsTheDefaults()
+    {
+        const auto& row = kFactoryRows[initialPresetIndex];
+        bool same = true;
+        size_t next = 0;
+        forEach ([&] (const auto& parameter)
+                 {
+                 if (! sameId (parameter.id, bypass.id))
+                     same = same && row.values[next++].value == storedDefault (parameter); });
+        return same;
+    }
+
+    static_assert (initialRowHoldsTheDefaults(), "the initial preset equals the parameter defaults");
 } // namespace
 } // namespace Param
 

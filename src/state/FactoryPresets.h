@@ -38,5 +38,9 @@ struct FactoryPreset
     PresetValue values[presetParameterIds.size()];
 };
 
+// The row a new instance starts with, "Init (Dotted 1/8)": the parameter
+// defaults.
+inline constexpr int initialPresetIndex = 0;
+
 // The factory table in program order; the row index is the host program index.
 std::vector<FactoryPreset> makeFactoryPresets();

@@ -1,6 +1,7 @@
 #include "state/PresetManager.h"
 
-#include "state/Parameters.h"
+#include "state/RawValues.h"
+#include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
@@ -55,8 +56,8 @@ void PresetManager::loadFactory (int index)
 
 void PresetManager::setCurrentName (const juce::String& name, bool isUser)
 {
-    parameters.state.setProperty (PresetProperties::presetName, name, nullptr);
-    parameters.state.setProperty (PresetProperties::isUserPreset, isUser, nullptr);
+    parameters.state.setProperty (StateNames::presetName, name, nullptr);
+    parameters.state.setProperty (StateNames::isUserPreset, isUser, nullptr);
 
     if (onPresetChanged)
         onPresetChanged (getCurrentName(), isCurrentUserPreset());
@@ -64,12 +65,12 @@ void PresetManager::setCurrentName (const juce::String& name, bool isUser)
 
 juce::String PresetManager::getCurrentName() const
 {
-    return parameters.state.getProperty (PresetProperties::presetName, PresetProperties::defaultName).toString();
+    return parameters.state.getProperty (StateNames::presetName, PresetNames::noneStored).toString();
 }
 
 bool PresetManager::isCurrentUserPreset() const
 {
-    return parameters.state.getProperty (PresetProperties::isUserPreset, false);
+    return parameters.state.getProperty (StateNames::isUserPreset, false);
 }
 
 //==============================================================================
@@ -105,8 +106,8 @@ juce::String PresetManager::userPresetNameFor (const juce::String& typedText)
 std::unique_ptr<juce::XmlElement> PresetManager::createUserPresetDocument() const
 {
     auto state = parameters.copyState();
-    state.removeProperty (PresetProperties::presetName, nullptr);
-    state.removeProperty (PresetProperties::isUserPreset, nullptr);
+    state.removeProperty (StateNames::presetName, nullptr);
+    state.removeProperty (StateNames::isUserPreset, nullptr);
     return state.createXml();
 }
 
@@ -129,17 +130,15 @@ void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
     // Written into the loaded tree rather than set back afterwards, so bypass
     // never flips for a moment: neither the audio thread nor the host's
     // automation sees a change.
-    const juce::Identifier paramType { "PARAM" }, idProperty { "id" }, valueProperty { "value" };
-
-    auto bypassChild = loadedState.getChildWithProperty (idProperty, Param::bypass.id);
+    auto bypassChild = loadedState.getChildWithProperty (StateNames::id, Param::bypass.id);
     if (! bypassChild.isValid())
     {
-        bypassChild = juce::ValueTree (paramType, { { idProperty, Param::bypass.id } });
+        bypassChild = juce::ValueTree (StateNames::parameter, { { StateNames::id, Param::bypass.id } });
         loadedState.appendChild (bypassChild, nullptr);
     }
 
-    const auto bypassOn = parameters.getRawParameterValue (Param::bypass.id)->load() >= 0.5f;
-    bypassChild.setProperty (valueProperty, bypassOn ? 1.0f : 0.0f, nullptr);
+    const auto bypassOn = RawValue<Param::bypass> (parameters).get();
+    bypassChild.setProperty (StateNames::value, Param::stored (bypassOn), nullptr);
 }
 
 bool PresetManager::loadUserPreset (const juce::String& displayName)
@@ -161,6 +160,6 @@ bool PresetManager::deleteCurrentUserPreset()
         return false;
 
     const auto deleted = file.deleteFile();
-    setCurrentName (PresetProperties::customName, false);
+    setCurrentName (PresetNames::custom, false);
     return deleted;
 }

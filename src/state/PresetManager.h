@@ -59,10 +59,11 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };
 
-namespace PresetProperties
+namespace PresetNames
 {
-inline const juce::Identifier presetName { "presetName" };
-inline const juce::Identifier isUserPreset { "isUserPreset" };
-inline constexpr const char* defaultName = "Init";
-inline constexpr const char* customName = "Custom";
-} // namespace PresetProperties
+// What readers call a state that has no stored preset name. No factory
+// preset has this name: a new instance starts as "Init (Dotted 1/8)".
+inline constexpr const char* noneStored = "Init";
+// Settings that no longer belong to a preset.
+inline constexpr const char* custom = "Custom";
+} // namespace PresetNames

@@ -3,6 +3,8 @@
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
+#include "state/Parameters.h"
+#include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
 namespace
@@ -50,17 +52,17 @@ void applyPresetFile (const HostedParameters& parameters, const juce::File& file
     const auto xml = juce::parseXML (file);
     if (xml == nullptr)
         throw RenderError ("preset file " + file.getFullPathName() + " is not an XML document");
-    if (xml->getTagName() != "PARAMS")
-        throw RenderError ("preset file " + file.getFullPathName() + " is not a Sorvane preset (its root is <" + xml->getTagName() + ">, not <PARAMS>)");
+    if (xml->getTagName() != StateNames::root.toString())
+        throw RenderError ("preset file " + file.getFullPathName() + " is not a Sorvane preset (its root is <" + xml->getTagName() + ">, not <" + StateNames::root + ">)");
 
-    for (const auto* child : xml->getChildWithTagNameIterator ("PARAM"))
+    for (const auto* child : xml->getChildWithTagNameIterator (StateNames::parameter))
     {
-        const auto id = child->getStringAttribute ("id");
+        const auto id = child->getStringAttribute (StateNames::id);
         const auto* target = parameters.find (id);
-        if (target == nullptr || id == "bypass")
+        if (target == nullptr || id == Param::bypass.id)
             continue; // a newer plug-in's parameter, or bypass, which presets never change
 
-        const auto value = parseNumber (child->getStringAttribute ("value"));
+        const auto value = parseNumber (child->getStringAttribute (StateNames::value));
         if (! value)
             throw RenderError ("preset file " + file.getFullPathName() + ": " + id.quoted() + " has no numeric value");
         parameters.setFromStored (*target, *value);
