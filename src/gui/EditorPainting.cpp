@@ -40,6 +40,13 @@ juce::ColourGradient centreGlow (float y, float width, juce::Colour middle)
     gradient.addColour (0.5, middle);
     return gradient;
 }
+
+// Maker, name and version (major.minor) as the build gives them.
+juce::String footerText()
+{
+    const juce::String version (JucePlugin_VersionString);
+    return juce::String (JucePlugin_Manufacturer).toUpperCase() + "  |  " + juce::String (JucePlugin_Name).toUpperCase() + "  v" + version.upToLastOccurrenceOf (".", false, false);
+}
 } // namespace
 
 void SorvaneEditor::rebuildBackground()
@@ -139,5 +146,5 @@ void SorvaneEditor::paintFooter (juce::Graphics& g) const
     g.setColour (Kst::Col::metalLight.withAlpha (0.6f));
     g.setFont (Kst::makeFont (10.5f, true, 0.2f));
     const auto box = footerArea.withTrimmedLeft (28);
-    g.drawText ("KESTRUNE  |  SORVANE  v1.6", box, juce::Justification::centredLeft, true);
+    g.drawText (footerText(), box, juce::Justification::centredLeft, true);
 }

@@ -77,7 +77,7 @@ SorvaneProcessor::SorvaneProcessor()
 
 SorvaneProcessor::~SorvaneProcessor() = default;
 
-const juce::String SorvaneProcessor::getName() const { return "Sorvane"; }
+const juce::String SorvaneProcessor::getName() const { return JucePlugin_Name; }
 
 //==============================================================================
 void SorvaneProcessor::prepareToPlay (double sampleRate, int)

@@ -12,7 +12,7 @@ juce::File defaultFolder()
     const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
     const auto configHome = juce::File::isAbsolutePath (xdg) ? juce::File (xdg)
                                                              : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
-    return configHome.getChildFile ("Kestrune").getChildFile ("Sorvane").getChildFile ("Presets");
+    return configHome.getChildFile (JucePlugin_Manufacturer).getChildFile (JucePlugin_Name).getChildFile ("Presets");
 }
 
 juce::String legalFileName (const juce::String& name)

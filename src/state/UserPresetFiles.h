@@ -8,8 +8,9 @@ namespace UserPresetFiles
 {
 inline constexpr const char* extension = ".ksdly";
 
-// $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets: one folder for
-// every instance, and for the offline renderer too.
+// $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets, maker and name as
+// the build gives them: one folder for every instance, and for the offline
+// renderer too.
 juce::File defaultFolder();
 
 // The name with every character some file system refuses removed, cut to
