@@ -1,6 +1,9 @@
 # The plug-in: one shared-code library (target Sorvane) that every format
 # wrapper, tool and test links, so no plug-in source is compiled twice.
 
+# The LV2 bundle's plug-in URI; hosts need an absolute one.
+set(SORVANE_LV2_URI "${SORVANE_COMPANY_WEBSITE}/plugins/sorvane")
+
 juce_add_plugin(Sorvane
     PRODUCT_NAME "${SORVANE_PRODUCT_NAME}"
     COMPANY_NAME "${SORVANE_COMPANY_NAME}"
@@ -15,7 +18,7 @@ juce_add_plugin(Sorvane
     NEEDS_MIDI_OUTPUT FALSE
     IS_MIDI_EFFECT FALSE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
-    LV2URI "${SORVANE_COMPANY_WEBSITE}/plugins/sorvane"
+    LV2URI "${SORVANE_LV2_URI}"
     COPY_PLUGIN_AFTER_BUILD ${SORVANE_COPY_AFTER_BUILD})
 
 # The processor and the editor are the plug-in's own target; the engine and
@@ -36,8 +39,8 @@ target_compile_definitions(Sorvane
         JUCE_USE_FLAC=0
         JUCE_USE_OGGVORBIS=0
         JUCE_MODAL_LOOPS_PERMITTED=1
-        # Debian's JUCE replaces the LV2 URI by the plug-in name; hosts need an absolute one.
-        JucePlugin_LV2URI="${SORVANE_COMPANY_WEBSITE}/plugins/sorvane")
+        # Debian's JUCE replaces the LV2 URI by the plug-in name.
+        JucePlugin_LV2URI="${SORVANE_LV2_URI}")
 
 target_link_libraries(Sorvane
     PRIVATE
@@ -74,3 +77,5 @@ endfunction()
 
 sorvane_add_layer(SorvaneDsp dsp)
 sorvane_add_layer(SorvaneState state)
+
+include("${CMAKE_CURRENT_LIST_DIR}/SorvaneLv2.cmake")

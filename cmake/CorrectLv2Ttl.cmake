@@ -1,0 +1,95 @@
+# Corrects the dsp.ttl that JUCE's LV2 helper writes (cmake -Dttl=FILE -P this).
+#
+# - The sidechain's audio ports are declared lv2:connectionOptional, but the
+#   wrapper copies from every input port unchecked, so a host that leaves them
+#   unconnected crashes it. They become required sidechain ports instead,
+#   which hosts connect (to silence when nothing is routed there).
+# - Scale points carry normalised values (0 .. 1) while the parameters' range
+#   is their plain one (a choice's 0 .. n-1): each point gets its step's
+#   plain value.
+#
+# Running it twice changes nothing.
+
+cmake_minimum_required(VERSION 3.22)
+
+if(NOT EXISTS "${ttl}")
+    message(FATAL_ERROR "CorrectLv2Ttl: no TTL at '${ttl}'")
+endif()
+file(READ "${ttl}" original)
+set(text "${original}")
+
+set(optional_audio_port "\t\tlv2:portProperty lv2:connectionOptional ;\n")
+set(sidechain_port "\t\tlv2:portProperty lv2:isSideChain ;\n")
+string(FIND "${text}" "${optional_audio_port}" optional_at)
+string(FIND "${text}" "${sidechain_port}" sidechain_at)
+if(optional_at EQUAL -1 AND sidechain_at EQUAL -1)
+    message(FATAL_ERROR "CorrectLv2Ttl: ${ttl} declares no sidechain ports; JUCE's LV2 writer changed")
+endif()
+string(REPLACE "${optional_audio_port}" "${sidechain_port}" text "${text}")
+
+# CMake lists split at semicolons and keep brackets together, and Turtle is
+# full of both: hide them while the text is cut into its statements.
+string(REPLACE ";" "@SEMICOLON@" text "${text}")
+string(REPLACE "[" "@OPEN@" text "${text}")
+string(REPLACE "]" "@CLOSE@" text "${text}")
+string(REPLACE "\n\n" ";" statements "${text}")
+
+function(plain_scale_points statement out_var)
+    string(REGEX MATCH "^plug:([A-Za-z0-9_]+)" _ "${statement}")
+    set(name "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "lv2:minimum (-?[0-9.e+-]+)" _ "${statement}")
+    set(minimum "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "lv2:maximum (-?[0-9.e+-]+)" _ "${statement}")
+    set(maximum "${CMAKE_MATCH_1}")
+    string(REGEX MATCHALL "rdf:value " points "${statement}")
+    list(LENGTH points count)
+
+    if(NOT minimum MATCHES "^-?[0-9]+$" OR NOT maximum MATCHES "^-?[0-9]+$" OR count LESS 2)
+        message(FATAL_ERROR "CorrectLv2Ttl: parameter '${name}' has scale points on a range that is not whole steps (${minimum} .. ${maximum}, ${count} points)")
+    endif()
+    math(EXPR span "${maximum} - (${minimum})")
+    math(EXPR intervals "${count} - 1")
+    math(EXPR remainder "${span} % ${intervals}")
+    if(NOT remainder EQUAL 0)
+        message(FATAL_ERROR "CorrectLv2Ttl: parameter '${name}' has ${count} scale points that do not split ${minimum} .. ${maximum} into whole steps")
+    endif()
+    math(EXPR step "${span} / ${intervals}")
+
+    set(rest "${statement}")
+    set(result "")
+    set(index 0)
+    while(TRUE)
+        string(FIND "${rest}" "rdf:value " at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        string(SUBSTRING "${rest}" 0 ${at} head)
+        math(EXPR value_at "${at} + 10")
+        string(SUBSTRING "${rest}" ${value_at} -1 rest)
+        string(FIND "${rest}" " " value_end)
+        string(SUBSTRING "${rest}" ${value_end} -1 rest)
+        math(EXPR value "${minimum} + ${index} * ${step}")
+        string(APPEND result "${head}rdf:value ${value}")
+        math(EXPR index "${index} + 1")
+    endwhile()
+    set(${out_var} "${result}${rest}" PARENT_SCOPE)
+endfunction()
+
+set(corrected "")
+foreach(statement IN LISTS statements)
+    if(statement MATCHES "lv2:scalePoint")
+        plain_scale_points("${statement}" statement)
+    endif()
+    list(APPEND corrected "${statement}")
+endforeach()
+
+list(JOIN corrected "\n\n" text)
+string(REPLACE "@SEMICOLON@" ";" text "${text}")
+string(REPLACE "@OPEN@" "[" text "${text}")
+string(REPLACE "@CLOSE@" "]" text "${text}")
+
+if(NOT text STREQUAL original)
+    # Written beside it and moved over it, so a failed write leaves the old file.
+    file(WRITE "${ttl}.corrected" "${text}")
+    file(RENAME "${ttl}.corrected" "${ttl}")
+endif()

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <lilv/lilv.h>
+#include <lv2/atom/forge.h>
+#include <lv2/options/options.h>
+#include <lv2/urid/urid.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A small LV2 host on lilv, the library most Linux LV2 hosts use: it loads
+// the built Sorvane.lv2 bundle (folder in SORVANE_LV2, plug-in URI in
+// SORVANE_LV2_URI), connects its ports the way the TTL asks, sets parameters
+// with patch:Set messages on the control atom port, and saves and restores
+// state through the LV2 state extension. One thread drives it.
+
+// Interns URIs for urid:map and urid:unmap.
+class UridMap
+{
+public:
+    UridMap();
+    LV2_URID map (const char* uri);
+    const char* unmap (LV2_URID urid) const;
+
+    LV2_URID_Map* mapFeature() { return &mapData; }
+    LV2_URID_Unmap* unmapFeature() { return &unmapData; }
+
+private:
+    std::deque<std::string> uris; // URID n is uris[n - 1]; a deque keeps the strings in place
+    LV2_URID_Map mapData;
+    LV2_URID_Unmap unmapData;
+};
+
+// The bundle as lilv reads it.
+class Lv2Bundle
+{
+public:
+    // Null, with the reason in error, when the bundle or the plug-in is missing.
+    static std::unique_ptr<Lv2Bundle> load (std::string& error);
+    ~Lv2Bundle();
+
+    LilvWorld* world() const { return lilvWorld; }
+    const LilvPlugin* plugin() const { return lilvPlugin; }
+    const std::string& pluginUri() const { return uri; }
+    // A node for a URI, owned by the bundle.
+    const LilvNode* node (const std::string& uriText);
+    // The URI of one of the plug-in's parameters, by its string ID.
+    std::string parameterUri (const std::string& parameterID) const { return uri + ":" + parameterID; }
+
+    UridMap& urids() { return uridMap; }
+
+    Lv2Bundle (const Lv2Bundle&) = delete;
+    Lv2Bundle& operator= (const Lv2Bundle&) = delete;
+
+private:
+    Lv2Bundle() = default;
+
+    LilvWorld* lilvWorld = nullptr;
+    const LilvPlugin* lilvPlugin = nullptr;
+    std::string uri;
+    std::map<std::string, LilvNode*> nodes;
+    UridMap uridMap;
+};
+
+struct Lv2Settings
+{
+    double sampleRate = 48000.0;
+    int maxBlockSize = 512;
+    // A host that connects only the ports the TTL requires.
+    bool leaveOptionalPortsUnconnected = false;
+};
+
+// Stereo audio, one vector per channel.
+using StereoAudio = std::vector<std::vector<float>>;
+StereoAudio silence (int numSamples);
+
+// One running instance of the plug-in.
+class Lv2Sorvane
+{
+public:
+    // Null, with a test failure saying why, when the plug-in does not start.
+    static std::unique_ptr<Lv2Sorvane> create (Lv2Bundle& bundle, const Lv2Settings& settings = {});
+    ~Lv2Sorvane();
+
+    // Sends patch:Set with the plain value at the start of the next block.
+    void set (const std::string& parameterID, float plainValue);
+
+    // Runs the main input (and the sidechain, when given) through the plug-in
+    // in blocks of at most the maximum block size; returns the output.
+    StereoAudio process (const StereoAudio& input, const StereoAudio* sidechain = nullptr);
+
+    // The state as the host would store it in a project (Turtle text).
+    std::string saveState();
+    bool restoreState (const std::string& savedState);
+    // Applies one of the bundle's presets, by its label.
+    bool loadPreset (const std::string& label);
+
+    Lv2Sorvane (const Lv2Sorvane&) = delete;
+    Lv2Sorvane& operator= (const Lv2Sorvane&) = delete;
+
+private:
+    Lv2Sorvane (Lv2Bundle& bundle, const Lv2Settings& settings);
+    bool start();
+    void connectPorts();
+    void runBlock (const StereoAudio& input, const StereoAudio* sidechain, StereoAudio& output, int start, int length);
+    void writeControlSequence();
+    void restore (const LilvState* state);
+
+    static const void* portValue (const char* symbol, void* self, uint32_t* size, uint32_t* type);
+    static void setPortValue (const char* symbol, void* self, const void* value, uint32_t size, uint32_t type);
+
+    Lv2Bundle& bundle;
+    Lv2Settings settings;
+    LilvInstance* instance = nullptr;
+
+    int32_t maxBlockLength = 0;
+    std::vector<LV2_Options_Option> options;
+    std::vector<LV2_Feature> featureStorage;
+    std::vector<const LV2_Feature*> features;
+
+    std::vector<std::vector<float>> mainIn, sidechainIn, mainOut;
+    std::map<std::string, float> controlPorts; // by symbol
+    float latency = 0.0f;
+    std::vector<uint64_t> controlInput, controlOutput; // atom sequences, 8-byte aligned
+    LV2_Atom_Forge forge;
+
+    std::vector<std::pair<std::string, float>> pendingSets;
+};

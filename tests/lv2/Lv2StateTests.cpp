@@ -1,0 +1,57 @@
+#include "Lv2TestSupport.h"
+
+using namespace Lv2TestSupport;
+
+TEST (Lv2State, ASavedStateBringsTheSettingsIntoAFreshInstance)
+{
+    LOAD_LV2_BUNDLE (bundle);
+    std::string saved;
+    {
+        auto first = Lv2Sorvane::create (*bundle);
+        ASSERT_NE (first, nullptr);
+        setPlainEcho (*first, 412.5f);
+        first->process (silence (512));
+        saved = first->saveState();
+    }
+    ASSERT_FALSE (saved.empty());
+
+    auto second = Lv2Sorvane::create (*bundle);
+    ASSERT_NE (second, nullptr);
+    ASSERT_TRUE (second->restoreState (saved));
+    settle (*second);
+
+    const auto output = second->process (impulse (samplesFor (412.5f) + 4096));
+    EXPECT_NEAR (peakIndex (output[0]), samplesFor (412.5f), 1);
+    EXPECT_NEAR (peakIndex (output[1]), samplesFor (412.5f), 1);
+}
+
+TEST (Lv2State, TheBundlesPresetsAreTheFactoryPrograms)
+{
+    struct Row
+    {
+        const char* preset;
+        float firstRepeatMs;
+        float modDepthMs; // how far the preset's modulation may move the repeat
+    };
+    // Free-running presets, so the repeat does not depend on a tempo.
+    const Row rows[] = { { "Slapback", 120.0f, 0.5f }, { "Throw Last Note", 375.0f, 3.0f } };
+
+    LOAD_LV2_BUNDLE (bundle);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.preset);
+        auto plugin = Lv2Sorvane::create (*bundle);
+        ASSERT_NE (plugin, nullptr);
+        ASSERT_TRUE (plugin->loadPreset (row.preset));
+        settle (*plugin);
+
+        const auto output = plugin->process (impulse (samplesFor (row.firstRepeatMs + row.modDepthMs) + 256));
+        // Either side may carry the first repeat (ping-pong); look past the dry impulse.
+        std::vector<float> louder (output[0].size());
+        for (size_t i = 0; i < louder.size(); ++i)
+            louder[i] = std::max (std::abs (output[0][i]), std::abs (output[1][i]));
+        const int repeat = peakIndex (louder, samplesFor (10.0f));
+        EXPECT_NEAR (repeat, samplesFor (row.firstRepeatMs), samplesFor (row.modDepthMs) + 2);
+        EXPECT_GT (louder[(size_t) repeat], 0.05f);
+    }
+}
