@@ -125,6 +125,14 @@ void LogoBypassButton::setLogoImage (const juce::Image& newLogoImage)
     repaint();
 }
 
+int LogoBypassButton::widthForHeight (int height) const
+{
+    if (! logoImage.isValid())
+        return 46;
+
+    return juce::roundToInt ((float) logoImage.getWidth() * (float) height / (float) logoImage.getHeight());
+}
+
 juce::Rectangle<float> LogoBypassButton::logoBox (bool shouldDrawButtonAsDown) const
 {
     const auto w = (float) getWidth(), h = (float) getHeight();

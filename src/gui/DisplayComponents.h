@@ -56,6 +56,10 @@ public:
     ~LogoBypassButton() override;
 
     void setLogoImage (const juce::Image& newLogoImage);
+    const juce::Image& getLogoImage() const { return logoImage; }
+
+    // The width that shows the whole emblem at this height; 46 without one.
+    int widthForHeight (int height) const;
 
 protected:
     void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;

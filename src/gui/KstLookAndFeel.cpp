@@ -97,9 +97,8 @@ void LookAndFeel::setPaletteColours()
     setColour (juce::BubbleComponent::outlineColourId, Col::gold);
 }
 
-void LookAndFeel::setImages (juce::Image panel, PendingImage knobStrip)
+void LookAndFeel::setKnobFilmstrip (PendingImage knobStrip)
 {
-    panelTexture = std::move (panel);
     knobFilmstrip = std::move (knobStrip);
 }
 
@@ -170,59 +169,6 @@ juce::Font LookAndFeel::getComboBoxFont (juce::ComboBox&)
 juce::Font LookAndFeel::getLabelFont (juce::Label&)
 {
     return makeFont (12.0f, true, 0.12f);
-}
-
-void LookAndFeel::drawLinearSlider (juce::Graphics& g,
-                                    int x,
-                                    int y,
-                                    int width,
-                                    int height,
-                                    float sliderPos,
-                                    float minSliderPos,
-                                    float maxSliderPos,
-                                    juce::Slider::SliderStyle style,
-                                    juce::Slider& slider)
-{
-    if (style != juce::Slider::LinearBarVertical)
-    {
-        juce::LookAndFeel_V4::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
-        return;
-    }
-
-    const auto isCurrent = (bool) slider.getProperties().getWithDefault ("current", false);
-    drawBarGauge (g, { (float) x, (float) y, (float) width, (float) height }, sliderPos, isCurrent);
-}
-
-void LookAndFeel::drawBarGauge (juce::Graphics& g, juce::Rectangle<float> trough, float sliderPos, bool isCurrent)
-{
-    g.setColour (Col::bg);
-    g.fillRoundedRectangle (trough, 4.0f);
-    g.setColour (Col::metalDark.withAlpha (0.18f));
-    g.drawRoundedRectangle (nonNegativeRect (trough.getX() + 0.5f, trough.getY() + 0.5f, trough.getWidth() - 1.0f, trough.getHeight() - 1.0f), 4.0f, 1.0f);
-
-    const auto top = juce::jlimit (trough.getY(), trough.getBottom(), sliderPos);
-    const auto fillHeight = trough.getBottom() - top - 2.0f;
-    if (fillHeight <= 1.0f)
-        return;
-
-    const auto fx = trough.getX() + 2.0f;
-    const auto fw = trough.getWidth() - 4.0f;
-    auto topColour = Col::goldBright.withMultipliedBrightness (0.9f);
-    auto bottomColour = Col::gold.darker (0.35f);
-
-    if (isCurrent)
-    {
-        g.setColour (Col::goldBright.withAlpha (0.3f));
-        g.fillRoundedRectangle (nonNegativeRect (fx - 3.0f, top - 3.0f, fw + 6.0f, fillHeight + 6.0f), 5.0f);
-        topColour = Col::goldBright;
-        bottomColour = Col::gold;
-    }
-
-    g.setGradientFill ({ topColour, fx, top, bottomColour, fx, top + fillHeight, false });
-    g.fillRoundedRectangle ({ fx, top, fw, fillHeight }, 3.0f);
-
-    g.setColour (Col::metalLight.withAlpha (0.55f));
-    g.fillRoundedRectangle ({ fx, top, fw, 2.0f }, 1.0f);
 }
 
 void LookAndFeel::drawRotarySlider (juce::Graphics& g,

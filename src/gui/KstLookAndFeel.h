@@ -5,7 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The plug-in's visual identity: palette, fonts, panels and the look and
-// feel that draws knobs, gauges, combo boxes and text buttons.
+// feel that draws knobs, combo boxes and text buttons.
 namespace Kst
 {
 namespace Col
@@ -44,7 +44,7 @@ public:
     ~LookAndFeel() override;
 
     // The knob strip may still be decoding: the first knob drawn waits for it.
-    void setImages (juce::Image panel, PendingImage knobStrip);
+    void setKnobFilmstrip (PendingImage knobStrip);
 
     void drawButtonBackground (juce::Graphics& g,
                                juce::Button& button,
@@ -66,16 +66,6 @@ public:
                        juce::ComboBox& box) override;
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     juce::Font getLabelFont (juce::Label& label) override;
-    void drawLinearSlider (juce::Graphics& g,
-                           int x,
-                           int y,
-                           int width,
-                           int height,
-                           float sliderPos,
-                           float minSliderPos,
-                           float maxSliderPos,
-                           juce::Slider::SliderStyle style,
-                           juce::Slider& slider) override;
     void drawRotarySlider (juce::Graphics& g,
                            int x,
                            int y,
@@ -86,13 +76,11 @@ public:
                            float rotaryEndAngle,
                            juce::Slider& slider) override;
 
-    juce::Image panelTexture;
     PendingImage knobFilmstrip;
 
 private:
     void setPaletteColours();
     void drawKnobBody (juce::Graphics& g, juce::Rectangle<float> knobArea, float proportion) const;
-    static void drawBarGauge (juce::Graphics& g, juce::Rectangle<float> trough, float sliderPos, bool isCurrent);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
 };

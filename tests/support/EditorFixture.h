@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorProbe.h"
+#include "EditorParts.h"
 #include "RepaintCounter.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,13 @@
 class EditorFixture : public ::testing::Test
 {
 protected:
+    // A knob's slider and its title, found by the knob's ID.
+    struct KnobParts
+    {
+        juce::Slider& slider;
+        juce::Label& label;
+    };
+
     void setParameter (const char* parameterID, float realValue)
     {
         auto* parameter = processor.parameters.getParameter (parameterID);
@@ -36,7 +43,27 @@ protected:
             editor.timerCallback();
     }
 
+    template <typename ComponentType = juce::Component>
+    ComponentType& part (const juce::String& id)
+    {
+        return EditorParts::find<ComponentType> (editor, id);
+    }
+
+    KnobParts knob (const juce::String& id)
+    {
+        return { part<juce::Slider> (id), part<juce::Label> (id + ".title") };
+    }
+
+    // Where a component lies in the editor's own coordinates.
+    juce::Rectangle<int> boundsInEditor (juce::Component& component)
+    {
+        return editor.getLocalArea (&component, component.getLocalBounds());
+    }
+
+    juce::Rectangle<int> boundsInEditor (const juce::String& id) { return boundsInEditor (part (id)); }
+
+    EditorContent& content() { return part<EditorContent> ("content"); }
+
     SorvaneProcessor processor;
     SorvaneEditor editor { processor };
-    EditorProbe probe { editor };
 };

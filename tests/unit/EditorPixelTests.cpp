@@ -46,8 +46,8 @@ TEST_F (EditorPixels, SnapshotCoversTheWholeEditorAtTwiceItsSize)
 {
     EXPECT_EQ (snapshot.getWidth(), 1760);
     EXPECT_EQ (snapshot.getHeight(), 1320);
-    EXPECT_EQ (probe.backgroundCache.getWidth(), 1760);
-    EXPECT_EQ (probe.backgroundCache.getHeight(), 1320);
+    EXPECT_EQ (content().getBackground().cache().getWidth(), 1760);
+    EXPECT_EQ (content().getBackground().cache().getHeight(), 1320);
 }
 
 TEST_F (EditorPixels, HeaderLineIsGoldAndBrightestAtTheCentre)
@@ -85,9 +85,10 @@ TEST_F (EditorPixels, ArtworkShowsInKnobsAndMeters)
 
 TEST_F (EditorPixels, WithoutATextureTheBackgroundIsThePlainGradient)
 {
-    probe.panelImage = {};
-    editor.resized();
-    const auto& cache = probe.backgroundCache;
+    EditorBackground background;
+    background.setImages ({}, {});
+    background.rebuild (880, 660, 2.0f);
+    const auto& cache = background.cache();
 
     EXPECT_EQ (cache.getPixelAt (0, 0), Kst::Col::bg);
     EXPECT_NEAR (cache.getPixelAt (880, 1319).getRed(), Kst::Col::panel.getRed(), 1);

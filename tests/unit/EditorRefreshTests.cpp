@@ -6,32 +6,32 @@
 class EditorRefresh : public EditorFixture
 {
 protected:
-    RepaintCounter& inputRepaints = RepaintCounter::installOn (probe.inputMeter);
-    RepaintCounter& duckRepaints = RepaintCounter::installOn (probe.duckMeter);
+    RepaintCounter& inputRepaints = RepaintCounter::installOn (part<VUMeter> ("inputMeter"));
+    RepaintCounter& duckRepaints = RepaintCounter::installOn (part<DuckMeter> ("duckMeter"));
 };
 
 TEST_F (EditorRefresh, SilenceDecaysTheLevelAndStopsRepaintingAtFrameZero)
 {
     processor.inputPeak = 1.0f;
     tick();
-    ASSERT_GT (probe.inputMeter.frameIndex, 0);
+    ASSERT_GT (part<VUMeter> ("inputMeter").frameIndex, 0);
 
     int ticks = 0;
-    while (probe.inputMeter.frameIndex > 0 && ticks < 200)
+    while (part<VUMeter> ("inputMeter").frameIndex > 0 && ticks < 200)
     {
-        const auto before = probe.inputMeter.level;
+        const auto before = part<VUMeter> ("inputMeter").level;
         tick();
         ++ticks;
-        EXPECT_FLOAT_EQ (probe.inputMeter.level, before * 0.91f);
+        EXPECT_FLOAT_EQ (part<VUMeter> ("inputMeter").level, before * 0.91f);
     }
-    ASSERT_EQ (probe.inputMeter.frameIndex, 0);
+    ASSERT_EQ (part<VUMeter> ("inputMeter").frameIndex, 0);
     // Frame 0 is the needle at -40 dB: half a frame above it still rounds down.
-    EXPECT_LT (20.0f * std::log10 (probe.inputMeter.level), -40.0f + 0.5f * 40.0f / 127.0f);
+    EXPECT_LT (20.0f * std::log10 (part<VUMeter> ("inputMeter").level), -40.0f + 0.5f * 40.0f / 127.0f);
 
     inputRepaints.repaints = 0;
     tick (30);
     EXPECT_EQ (inputRepaints.repaints, 0);
-    EXPECT_GT (probe.inputMeter.level, 0.0f);
+    EXPECT_GT (part<VUMeter> ("inputMeter").level, 0.0f);
 }
 
 TEST_F (EditorRefresh, RepaintsAMeterOnlyWhenItsFrameChanges)
@@ -61,19 +61,19 @@ TEST_F (EditorRefresh, SteadyFullScalePeakSettlesAtFrame117)
         tick();
     }
 
-    EXPECT_NEAR (probe.inputMeter.level, 0.707f, 1.0e-4f);
-    EXPECT_EQ (probe.inputMeter.frameIndex, 117);
-    EXPECT_EQ (probe.outputMeter.frameIndex, 117);
+    EXPECT_NEAR (part<VUMeter> ("inputMeter").level, 0.707f, 1.0e-4f);
+    EXPECT_EQ (part<VUMeter> ("inputMeter").frameIndex, 117);
+    EXPECT_EQ (part<VUMeter> ("outputMeter").frameIndex, 117);
 }
 
 TEST_F (EditorRefresh, MinusTwentyDecibelsShowsFrame64)
 {
     EXPECT_EQ (MeterBallistics::vuFrame (0.1f), 64);
 
-    probe.outputMeter.level = 0.1f / 0.91f;
+    part<VUMeter> ("outputMeter").level = 0.1f / 0.91f;
     tick();
-    ASSERT_EQ (probe.outputMeter.level, 0.1f);
-    EXPECT_EQ (probe.outputMeter.frameIndex, 64);
+    ASSERT_EQ (part<VUMeter> ("outputMeter").level, 0.1f);
+    EXPECT_EQ (part<VUMeter> ("outputMeter").frameIndex, 64);
 }
 
 TEST_F (EditorRefresh, VuFramesSpanMinusFortyToZeroDecibels)
@@ -92,13 +92,13 @@ TEST_F (EditorRefresh, OneFullDuckHoldsAndFallsBy088PerTick)
 {
     processor.duckPeak = 1.0f;
     tick();
-    EXPECT_EQ (probe.duckMeter.litSegments, 14);
+    EXPECT_EQ (part<DuckMeter> ("duckMeter").litSegments, 14);
     EXPECT_EQ (duckRepaints.repaints, 1);
 
     tick();
-    EXPECT_EQ (probe.duckMeter.litSegments, 12);
+    EXPECT_EQ (part<DuckMeter> ("duckMeter").litSegments, 12);
     tick();
-    EXPECT_EQ (probe.duckMeter.litSegments, 11);
+    EXPECT_EQ (part<DuckMeter> ("duckMeter").litSegments, 11);
     EXPECT_EQ (duckRepaints.repaints, 3);
     EXPECT_EQ (processor.duckPeak.load(), 0.0f);
 }
@@ -107,12 +107,12 @@ TEST_F (EditorRefresh, DuckDepthOutsideZeroToOneIsClamped)
 {
     processor.duckPeak = 3.0f;
     tick();
-    EXPECT_FLOAT_EQ (probe.duckMeter.heldDepth, 1.0f);
+    EXPECT_FLOAT_EQ (part<DuckMeter> ("duckMeter").heldDepth, 1.0f);
 
-    probe.duckMeter.heldDepth = 0.0f;
+    part<DuckMeter> ("duckMeter").heldDepth = 0.0f;
     processor.duckPeak = -2.0f;
     tick();
-    EXPECT_FLOAT_EQ (probe.duckMeter.heldDepth, 0.0f);
+    EXPECT_FLOAT_EQ (part<DuckMeter> ("duckMeter").heldDepth, 0.0f);
 }
 
 TEST_F (EditorRefresh, TickTakesThePeaksAndResetsThem)
@@ -123,7 +123,7 @@ TEST_F (EditorRefresh, TickTakesThePeaksAndResetsThem)
 
     EXPECT_EQ (processor.inputPeak.load(), 0.0f);
     EXPECT_EQ (processor.outputPeak.load(), 0.0f);
-    EXPECT_GT (probe.inputMeter.level, probe.outputMeter.level);
+    EXPECT_GT (part<VUMeter> ("inputMeter").level, part<VUMeter> ("outputMeter").level);
 }
 
 TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
@@ -131,15 +131,15 @@ TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
     setParameter (Param::sync.id, 1.0f);
     processor.targetDelayMs = 500.0f;
     tick();
-    ASSERT_EQ (shownText (probe.timeKnob.slider), "500 ms");
+    ASSERT_EQ (shownText (knob ("timeKnob").slider), "500 ms");
 
     processor.targetDelayMs = 500.5f;
     tick();
-    EXPECT_EQ (shownText (probe.timeKnob.slider), "500 ms");
+    EXPECT_EQ (shownText (knob ("timeKnob").slider), "500 ms");
 
     processor.targetDelayMs = 500.75f;
     tick();
-    EXPECT_EQ (shownText (probe.timeKnob.slider), "500.75 ms");
+    EXPECT_EQ (shownText (knob ("timeKnob").slider), "500.75 ms");
 }
 
 TEST_F (EditorRefresh, FirstTickRunsBothRulesWhateverTheState)
@@ -150,27 +150,29 @@ TEST_F (EditorRefresh, FirstTickRunsBothRulesWhateverTheState)
 
     tick();
 
-    EXPECT_TRUE (probe.timeKnob.slider.isEnabled());
-    EXPECT_NEAR (probe.divisionKnob.slider.getAlpha(), 0.4f, 1.0f / 255.0f);
-    EXPECT_EQ (probe.duckStatusLabel.getText(), "NO SC INPUT");
+    EXPECT_TRUE (knob ("timeKnob").slider.isEnabled());
+    EXPECT_NEAR (knob ("divisionKnob").slider.getAlpha(), 0.4f, 1.0f / 255.0f);
+    EXPECT_EQ (part<juce::Label> ("duckStatusLabel").getText(), "NO SC INPUT");
 }
 
 TEST_F (EditorRefresh, DeleteConfirmationRunsOutOnTheTimer)
 {
-    probe.deleteArmed = true;
-    probe.deleteCountdown = 3;
-    probe.deleteButton.setButtonText ("SURE?");
-    probe.deleteButton.setEnabled (false);
+    // The "FACTORY" notice: 45 ticks with the button disabled.
+    auto& bar = part<PresetBar> ("presetBar");
+    part<juce::TextButton> ("deleteButton").triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_EQ (bar.deleteTicksLeft(), 45);
 
-    tick (2);
-    EXPECT_TRUE (probe.deleteArmed);
-    EXPECT_EQ (probe.deleteButton.getButtonText(), "SURE?");
+    tick (44);
+    EXPECT_EQ (bar.deleteTicksLeft(), 1);
+    EXPECT_FALSE (part<juce::TextButton> ("deleteButton").isEnabled());
+    EXPECT_EQ (part<juce::TextButton> ("deleteButton").getButtonText(), "FACTORY");
 
     tick();
-    EXPECT_FALSE (probe.deleteArmed);
-    EXPECT_EQ (probe.deleteCountdown, 0);
-    EXPECT_TRUE (probe.deleteButton.isEnabled());
-    EXPECT_EQ (probe.deleteButton.getButtonText(), "DELETE");
+    EXPECT_FALSE (bar.isDeleteArmed());
+    EXPECT_EQ (bar.deleteTicksLeft(), 0);
+    EXPECT_TRUE (part<juce::TextButton> ("deleteButton").isEnabled());
+    EXPECT_EQ (part<juce::TextButton> ("deleteButton").getButtonText(), "DELETE");
 }
 
 TEST_F (EditorRefresh, IdleTicksRepaintNothing)

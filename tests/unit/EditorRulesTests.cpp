@@ -13,7 +13,7 @@ juce::MouseEvent clickOn (juce::Component& target, juce::ModifierKeys modifiers,
 class EditorRules : public EditorFixture
 {
 protected:
-    void expectDimmed (SorvaneEditor::Knob& knob, float alpha, bool enabled, const char* what)
+    void expectDimmed (KnobParts knob, float alpha, bool enabled, const char* what)
     {
         // Components keep their alpha in eight bits.
         EXPECT_NEAR (knob.slider.getAlpha(), alpha, 1.0f / 255.0f) << what;
@@ -30,36 +30,36 @@ TEST_F (EditorRules, SyncHandsTheTimeFromTimeToDivisionAndBack)
 
     setParameter (Param::sync.id, 1.0f);
     tick();
-    expectDimmed (probe.timeKnob, 0.5f, false, "TIME, synced");
-    expectDimmed (probe.divisionKnob, 1.0f, true, "DIVISION, synced");
-    EXPECT_EQ (shownText (probe.timeKnob.slider), "468.75 ms");
+    expectDimmed (knob ("timeKnob"), 0.5f, false, "TIME, synced");
+    expectDimmed (knob ("divisionKnob"), 1.0f, true, "DIVISION, synced");
+    EXPECT_EQ (shownText (knob ("timeKnob").slider), "468.75 ms");
 
     setParameter (Param::sync.id, 0.0f);
     tick();
-    expectDimmed (probe.timeKnob, 1.0f, true, "TIME, free");
-    expectDimmed (probe.divisionKnob, 0.4f, false, "DIVISION, free");
-    EXPECT_EQ (shownText (probe.timeKnob.slider), "350.0 ms");
+    expectDimmed (knob ("timeKnob"), 1.0f, true, "TIME, free");
+    expectDimmed (knob ("divisionKnob"), 0.4f, false, "DIVISION, free");
+    EXPECT_EQ (shownText (knob ("timeKnob").slider), "350.0 ms");
 }
 
 TEST_F (EditorRules, ButtonsAndBoxesSwitchTheirParametersAndFollowThem)
 {
     setParameter (Param::sync.id, 0.0f);
-    probe.syncButton.triggerClick();
-    probe.logoButton.triggerClick();
+    part<juce::TextButton> ("syncButton").triggerClick();
+    part<LogoBypassButton> ("logoButton").triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_FLOAT_EQ (parameterValue (Param::sync.id), 1.0f);
     EXPECT_FLOAT_EQ (parameterValue (Param::bypass.id), 1.0f);
 
-    probe.modeBox.setSelectedId (4, juce::sendNotificationSync);
-    probe.duckSourceBox.setSelectedId (2, juce::sendNotificationSync);
+    part<juce::ComboBox> ("modeBox").setSelectedId (4, juce::sendNotificationSync);
+    part<juce::ComboBox> ("duckSourceBox").setSelectedId (2, juce::sendNotificationSync);
     EXPECT_FLOAT_EQ (parameterValue (Param::mode.id), 3.0f);
     EXPECT_FLOAT_EQ (parameterValue (Param::duckSource.id), 1.0f);
 
     // Host automation moves the controls.
     setParameter (Param::bypass.id, 0.0f);
     setParameter (Param::mode.id, 2.0f);
-    EXPECT_FALSE (probe.logoButton.getToggleState());
-    EXPECT_EQ (probe.modeBox.getText(), "Cross");
+    EXPECT_FALSE (part<LogoBypassButton> ("logoButton").getToggleState());
+    EXPECT_EQ (part<juce::ComboBox> ("modeBox").getText(), "Cross");
 }
 
 TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
@@ -85,8 +85,8 @@ TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
         setParameter (Param::duckSource.id, c.duckSource);
         processor.sidechainActive = c.sidechain;
         tick();
-        EXPECT_EQ (probe.duckStatusLabel.getText(), c.text);
-        EXPECT_EQ (probe.duckStatusLabel.findColour (juce::Label::textColourId), c.colour) << c.text;
+        EXPECT_EQ (part<juce::Label> ("duckStatusLabel").getText(), c.text);
+        EXPECT_EQ (part<juce::Label> ("duckStatusLabel").findColour (juce::Label::textColourId), c.colour) << c.text;
     }
 }
 
@@ -94,24 +94,24 @@ TEST_F (EditorRules, DoubleClickAndAltClickReturnEveryKnobToItsDefault)
 {
     struct Case
     {
-        SorvaneEditor::Knob& knob;
+        KnobParts knob;
         const char* parameterID;
     };
     const Case knobs[] = {
-        { probe.timeKnob, Param::timeMs.id },
-        { probe.divisionKnob, Param::division.id },
-        { probe.feedbackKnob, Param::feedback.id },
-        { probe.mixKnob, Param::mix.id },
-        { probe.outputKnob, Param::outputDb.id },
-        { probe.toneKnob, Param::tone.id },
-        { probe.lowCutKnob, Param::lowCut.id },
-        { probe.saturationKnob, Param::saturation.id },
-        { probe.modDepthKnob, Param::modDepth.id },
-        { probe.modRateKnob, Param::modRate.id },
-        { probe.duckAmountKnob, Param::ducking.id },
-        { probe.duckAttackKnob, Param::duckAttack.id },
-        { probe.duckReleaseKnob, Param::duckRelease.id },
-        { probe.duckSensKnob, Param::duckSens.id },
+        { knob ("timeKnob"), Param::timeMs.id },
+        { knob ("divisionKnob"), Param::division.id },
+        { knob ("feedbackKnob"), Param::feedback.id },
+        { knob ("mixKnob"), Param::mix.id },
+        { knob ("outputKnob"), Param::outputDb.id },
+        { knob ("toneKnob"), Param::tone.id },
+        { knob ("lowCutKnob"), Param::lowCut.id },
+        { knob ("saturationKnob"), Param::saturation.id },
+        { knob ("modDepthKnob"), Param::modDepth.id },
+        { knob ("modRateKnob"), Param::modRate.id },
+        { knob ("duckAmountKnob"), Param::ducking.id },
+        { knob ("duckAttackKnob"), Param::duckAttack.id },
+        { knob ("duckReleaseKnob"), Param::duckRelease.id },
+        { knob ("duckSensKnob"), Param::duckSens.id },
     };
 
     const auto altClick = juce::ModifierKeys (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier);
@@ -124,7 +124,7 @@ TEST_F (EditorRules, DoubleClickAndAltClickReturnEveryKnobToItsDefault)
         const auto elsewhere = parameter->convertFrom0to1 (parameter->getDefaultValue() > 0.5f ? 0.1f : 0.9f);
 
         // Only the knob that sets the time is live: TIME when free, DIVISION when synced.
-        setParameter (Param::sync.id, &k.knob == &probe.divisionKnob ? 1.0f : 0.0f);
+        setParameter (Param::sync.id, &k.knob.slider == &knob ("divisionKnob").slider ? 1.0f : 0.0f);
         tick();
         ASSERT_TRUE (k.knob.slider.isEnabled()) << k.parameterID;
 

@@ -60,26 +60,26 @@ TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
     setParameter (Param::sync.id, 0.0f);
     struct Case
     {
-        SorvaneEditor::Knob& knob;
+        KnobParts knob;
         const char* parameterID;
         float value;
         const char* expected;
     };
     const Case cases[] = {
-        { probe.timeKnob, Param::timeMs.id, 350.0f, "350.0 ms" },
-        { probe.divisionKnob, Param::division.id, 5.0f, "1/8T" },
-        { probe.feedbackKnob, Param::feedback.id, 35.0f, "35.0 %" },
-        { probe.mixKnob, Param::mix.id, 21.0f, "21.0 %" },
-        { probe.outputKnob, Param::outputDb.id, -6.0f, "-6.0 dB" },
-        { probe.toneKnob, Param::tone.id, 12500.0f, "12.5 kHz" },
-        { probe.lowCutKnob, Param::lowCut.id, 120.0f, "120 Hz" },
-        { probe.saturationKnob, Param::saturation.id, 0.333f, "33.3 %" },
-        { probe.modDepthKnob, Param::modDepth.id, 2.5f, "2.50 ms" },
-        { probe.modRateKnob, Param::modRate.id, 0.13f, "0.13 Hz" },
-        { probe.duckAmountKnob, Param::ducking.id, 1.0f, "100 %" },
-        { probe.duckAttackKnob, Param::duckAttack.id, 12.5f, "12.5 ms" },
-        { probe.duckReleaseKnob, Param::duckRelease.id, 120.0f, "120 ms" },
-        { probe.duckSensKnob, Param::duckSens.id, 3.0f, "+3.0 dB" },
+        { knob ("timeKnob"), Param::timeMs.id, 350.0f, "350.0 ms" },
+        { knob ("divisionKnob"), Param::division.id, 5.0f, "1/8T" },
+        { knob ("feedbackKnob"), Param::feedback.id, 35.0f, "35.0 %" },
+        { knob ("mixKnob"), Param::mix.id, 21.0f, "21.0 %" },
+        { knob ("outputKnob"), Param::outputDb.id, -6.0f, "-6.0 dB" },
+        { knob ("toneKnob"), Param::tone.id, 12500.0f, "12.5 kHz" },
+        { knob ("lowCutKnob"), Param::lowCut.id, 120.0f, "120 Hz" },
+        { knob ("saturationKnob"), Param::saturation.id, 0.333f, "33.3 %" },
+        { knob ("modDepthKnob"), Param::modDepth.id, 2.5f, "2.50 ms" },
+        { knob ("modRateKnob"), Param::modRate.id, 0.13f, "0.13 Hz" },
+        { knob ("duckAmountKnob"), Param::ducking.id, 1.0f, "100 %" },
+        { knob ("duckAttackKnob"), Param::duckAttack.id, 12.5f, "12.5 ms" },
+        { knob ("duckReleaseKnob"), Param::duckRelease.id, 120.0f, "120 ms" },
+        { knob ("duckSensKnob"), Param::duckSens.id, 3.0f, "+3.0 dB" },
     };
 
     for (const auto& c : cases)
@@ -95,5 +95,5 @@ TEST_F (EditorKnobText, SyncedTimeShowsTheEngineDelayWhateverTheKnob)
     setParameter (Param::timeMs.id, 350.0f);
     tick();
 
-    EXPECT_EQ (shownText (probe.timeKnob.slider), "468.75 ms");
+    EXPECT_EQ (shownText (knob ("timeKnob").slider), "468.75 ms");
 }

@@ -35,16 +35,6 @@ protected:
         return render (button);
     }
 
-    juce::Image renderBarGauge (float sliderPos, bool isCurrent)
-    {
-        juce::Slider slider (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
-        slider.getProperties().set ("current", isCurrent);
-        juce::Image image (juce::Image::ARGB, 24, 104, true);
-        juce::Graphics g (image);
-        lookAndFeel.drawLinearSlider (g, 2, 2, 20, 100, sliderPos, 0.0f, 0.0f, juce::Slider::LinearBarVertical, slider);
-        return image;
-    }
-
     Kst::LookAndFeel lookAndFeel;
 };
 
@@ -83,7 +73,7 @@ TEST_P (RotaryKnob, ShowsTheFrameAndValueArcOfItsPosition)
     const auto& expected = GetParam();
     auto strip = colourCodedStrip (10, expected.stripFrames);
     strip = strip.getClippedImage ({ 0, 0, 10, expected.stripHeight });
-    lookAndFeel.setImages ({}, strip);
+    lookAndFeel.setKnobFilmstrip (strip);
 
     const auto image = renderKnob (90, 95, expected.position);
     saveForReview (juce::String ("knob-") + expected.name, { image });
@@ -121,7 +111,7 @@ juce::Range<int> runThrough (const juce::Image& image, juce::Point<int> p, bool 
 
 TEST_F (LookAndFeelRender, KnobInATallNarrowBoxStaysRoundAndCentred)
 {
-    lookAndFeel.setImages ({}, colourCodedStrip (10, 128));
+    lookAndFeel.setKnobFilmstrip (colourCodedStrip (10, 128));
 
     const auto image = renderKnob (90, 200, 0.0);
     saveForReview ("knob-tall-narrow-box", { image }, 2);
@@ -200,54 +190,6 @@ TEST_F (LookAndFeelRender, ToggledOnButtonGlowsWherePressedOneDoesNot)
     // The rounded corner: only the glow reaches that far out.
     EXPECT_GT (toggled.getPixelAt (1, 1).getAlpha(), pressed.getPixelAt (1, 1).getAlpha() + 20);
 }
-
-struct GaugeCase
-{
-    const char* name;
-    float sliderPos;
-    bool isCurrent;
-    bool barShown;
-};
-
-void PrintTo (const GaugeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class BarGauge : public LookAndFeelRender, public ::testing::WithParamInterface<GaugeCase>
-{
-};
-
-// The trough is (2, 2, 20, 100): its bottom is at y 102, so a slider
-// position of 99 leaves a 1-pixel bar and 98 a 2-pixel one.
-TEST_P (BarGauge, ShowsItsBarOnlyWhenTallerThanOnePixel)
-{
-    const auto& expected = GetParam();
-    const auto image = renderBarGauge (expected.sliderPos, expected.isCurrent);
-    saveForReview (juce::String ("bar-gauge-") + expected.name, { image });
-
-    const juce::Rectangle<int> troughInside (4, 4, 16, 96);
-    const auto barPixels = countPixels (image, troughInside, [] (juce::Colour c)
-                                        { return c != Kst::Col::bg; });
-    EXPECT_EQ (barPixels > 0, expected.barShown);
-
-    // The active gauge's glow reaches past the trough's side.
-    const auto besideBar = image.getPixelAt (1, 100);
-    EXPECT_EQ (besideBar.getAlpha() > 0, expected.isCurrent && expected.barShown);
-}
-
-INSTANTIATE_TEST_SUITE_P (
-    Positions,
-    BarGauge,
-    ::testing::Values (GaugeCase { "empty", 102.0f, false, false },
-                       GaugeCase { "onePixel", 99.0f, false, false },
-                       GaugeCase { "onePixelCurrent", 99.0f, true, false },
-                       GaugeCase { "twoPixels", 98.0f, false, true },
-                       GaugeCase { "half", 52.0f, false, true },
-                       GaugeCase { "halfCurrent", 52.0f, true, true },
-                       GaugeCase { "aboveTheTop", -40.0f, false, true }),
-    [] (const auto& testInfo)
-    { return std::string (testInfo.param.name); });
 
 TEST (Panel, IsASunkenAreaWithAShadowedTopEdge)
 {

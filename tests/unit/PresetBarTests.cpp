@@ -33,14 +33,14 @@ protected:
 
     void press (int keyCode)
     {
-        probe.presetNameEditor.keyPressed (juce::KeyPress (keyCode));
+        part<juce::TextEditor> ("presetNameEditor").keyPressed (juce::KeyPress (keyCode));
         deliverMessages();
     }
 
     // Typing replaces the selection, as it does under the keyboard.
-    void type (const juce::String& text) { probe.presetNameEditor.insertTextAtCaret (text); }
+    void type (const juce::String& text) { part<juce::TextEditor> ("presetNameEditor").insertTextAtCaret (text); }
 
-    void pick (int itemId) { probe.presetBox.setSelectedId (itemId, juce::sendNotificationSync); }
+    void pick (int itemId) { part<juce::ComboBox> ("presetBox").setSelectedId (itemId, juce::sendNotificationSync); }
 
     // Every row of the box's list: headings in brackets, items with their ids.
     static juce::StringArray listing (juce::ComboBox& box)
@@ -66,14 +66,16 @@ protected:
         return box.getText().isEmpty() ? box.getTextWhenNothingSelected() : box.getText();
     }
 
-    juce::String shownPreset() { return shownPreset (probe.presetBox); }
+    juce::String shownPreset() { return shownPreset (part<juce::ComboBox> ("presetBox")); }
+
+    ::PresetBar& bar() { return part<::PresetBar> ("presetBar"); }
 
     // A user preset saved with a feedback that tells it apart, as the bar saves it.
     void saveUserPreset (const juce::String& name, float feedback)
     {
         setParameter (Param::feedback.id, feedback);
         ASSERT_TRUE (processor.presetManager.saveUserPreset (name));
-        probe.refreshPresetList();
+        bar().refreshPresetList();
     }
 
     juce::File presetFile (const juce::String& name) const
@@ -87,26 +89,26 @@ protected:
         EXPECT_EQ (processor.presetManager.isCurrentUserPreset(), isUser);
     }
 
-    void expectDeleteButton (const char* caption, bool enabled, bool armed, int countdown) const
+    void expectDeleteButton (const char* caption, bool enabled, bool armed, int countdown)
     {
-        EXPECT_EQ (probe.deleteButton.getButtonText(), caption);
-        EXPECT_EQ (probe.deleteButton.isEnabled(), enabled);
-        EXPECT_EQ (probe.deleteArmed, armed);
-        EXPECT_EQ (probe.deleteCountdown, countdown);
+        EXPECT_EQ (part<juce::TextButton> ("deleteButton").getButtonText(), caption);
+        EXPECT_EQ (part<juce::TextButton> ("deleteButton").isEnabled(), enabled);
+        EXPECT_EQ (bar().isDeleteArmed(), armed);
+        EXPECT_EQ (bar().deleteTicksLeft(), countdown);
     }
 
-    void expectNameEditorClosed() const
+    void expectNameEditorClosed()
     {
-        EXPECT_FALSE (probe.presetNameEditor.isVisible());
-        EXPECT_EQ (probe.saveButton.getButtonText(), "SAVE");
+        EXPECT_FALSE (part<juce::TextEditor> ("presetNameEditor").isVisible());
+        EXPECT_EQ (part<juce::TextButton> ("saveButton").getButtonText(), "SAVE");
     }
 };
 
 //==============================================================================
 TEST_F (PresetBar, FreshEditorShowsInitUnderTheFactoryHeadingAndNoUserHeading)
 {
-    EXPECT_EQ (listing (probe.presetBox), factoryListing());
-    EXPECT_EQ (probe.presetBox.getSelectedId(), 1);
+    EXPECT_EQ (listing (part<juce::ComboBox> ("presetBox")), factoryListing());
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 1);
     EXPECT_EQ (shownPreset(), kInitName);
 }
 
@@ -118,8 +120,8 @@ TEST_F (PresetBar, UserPresetsFollowUnderTheirHeadingInNaturalOrder)
 
     auto expected = factoryListing();
     expected.addArray ({ "[USER]", "Alpha #1001", "take 2 #1002", "Take 10 #1003" });
-    EXPECT_EQ (listing (probe.presetBox), expected);
-    EXPECT_EQ (probe.presetBox.getSelectedId(), 1001);
+    EXPECT_EQ (listing (part<juce::ComboBox> ("presetBox")), expected);
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 1001);
 }
 
 TEST_F (PresetBar, UserPresetOfTheCurrentNameIsShownBeforeTheFactoryPreset)
@@ -128,10 +130,34 @@ TEST_F (PresetBar, UserPresetOfTheCurrentNameIsShownBeforeTheFactoryPreset)
     saveUserPreset ("Copy", 50.0f);
     ASSERT_TRUE (presetFile ("Copy").moveFileTo (presetFile ("Pad Wide")));
     processor.presetManager.loadFactory (9);
-    probe.refreshPresetList();
+    bar().refreshPresetList();
 
-    EXPECT_EQ (probe.presetBox.getSelectedId(), 1001);
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 1001);
     EXPECT_EQ (shownPreset(), "Pad Wide");
+}
+
+// The box shows what the state names, whoever changed it, by the next tick.
+TEST_F (PresetBar, BoxFollowsTheStatesPresetWhateverChangedIt)
+{
+    saveUserPreset ("Mine", 42.0f);
+    const auto& factory = PresetManager::factory();
+
+    processor.setCurrentProgram (5);
+    tick();
+    EXPECT_EQ (shownPreset(), factory[5].name) << "host program change";
+
+    juce::MemoryBlock savedWithRow9;
+    processor.setCurrentProgram (9);
+    processor.getStateInformation (savedWithRow9);
+    processor.setCurrentProgram (2);
+    tick();
+    processor.setStateInformation (savedWithRow9.getData(), (int) savedWithRow9.getSize());
+    tick();
+    EXPECT_EQ (shownPreset(), factory[9].name) << "state restore";
+
+    ASSERT_TRUE (processor.presetManager.loadUserPreset ("Mine"));
+    tick();
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 1001) << "user preset loaded elsewhere";
 }
 
 //==============================================================================
@@ -162,12 +188,12 @@ TEST_F (PresetBar, StepButtonsLoadTheNextOrPreviousItemAndWrapAround)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        probe.presetBox.setSelectedId (c.startId, juce::dontSendNotification);
+        part<juce::ComboBox> ("presetBox").setSelectedId (c.startId, juce::dontSendNotification);
         setParameter (Param::feedback.id, 99.0f);
 
-        click (c.step > 0 ? probe.nextPresetButton : probe.prevPresetButton);
+        click (c.step > 0 ? part<juce::TextButton> ("nextPresetButton") : part<juce::TextButton> ("prevPresetButton"));
 
-        EXPECT_EQ (probe.presetBox.getSelectedId(), c.expectedId);
+        EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), c.expectedId);
         EXPECT_EQ (shownPreset(), c.expectedName);
         EXPECT_EQ (processor.presetManager.getCurrentName(), c.expectedName);
         EXPECT_FLOAT_EQ (parameterValue (Param::feedback.id), c.expectedFeedback);
@@ -197,9 +223,9 @@ TEST_F (PresetBar, DeleteWithoutAUserPresetFileShowsFactoryDisabledFor45Ticks)
         SCOPED_TRACE (what);
         makeCurrent();
 
-        click (probe.deleteButton);
+        click (part<juce::TextButton> ("deleteButton"));
         expectDeleteButton ("FACTORY", false, false, 45);
-        click (probe.deleteButton);
+        click (part<juce::TextButton> ("deleteButton"));
         expectDeleteButton ("FACTORY", false, false, 45);
 
         tick (44);
@@ -215,34 +241,34 @@ TEST_F (PresetBar, DeleteOnAUserPresetAsksSureThenDeletesItAndShowsCustom)
     saveUserPreset ("Other", 40.0f);
     saveUserPreset ("Mine", 50.0f);
 
-    click (probe.deleteButton);
+    click (part<juce::TextButton> ("deleteButton"));
     expectDeleteButton ("SURE?", true, true, 90);
     EXPECT_TRUE (presetFile ("Mine").existsAsFile());
 
-    click (probe.deleteButton);
+    click (part<juce::TextButton> ("deleteButton"));
     expectDeleteButton ("DELETE", true, false, 0);
     EXPECT_FALSE (presetFile ("Mine").existsAsFile());
     EXPECT_TRUE (presetFile ("Other").existsAsFile());
-    EXPECT_EQ (probe.presetBox.getSelectedId(), 0);
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 0);
     EXPECT_EQ (shownPreset(), "Custom");
     expectCurrent ("Custom", false);
 
     auto expected = factoryListing();
     expected.addArray ({ "[USER]", "Other #1001" });
-    EXPECT_EQ (listing (probe.presetBox), expected);
+    EXPECT_EQ (listing (part<juce::ComboBox> ("presetBox")), expected);
 }
 
 TEST_F (PresetBar, DeleteConfirmationDisarmsAfter90TicksAndThenAsksAgain)
 {
     saveUserPreset ("Mine", 50.0f);
 
-    click (probe.deleteButton);
+    click (part<juce::TextButton> ("deleteButton"));
     tick (89);
     expectDeleteButton ("SURE?", true, true, 1);
     tick();
     expectDeleteButton ("DELETE", true, false, 0);
 
-    click (probe.deleteButton);
+    click (part<juce::TextButton> ("deleteButton"));
     expectDeleteButton ("SURE?", true, true, 90);
     EXPECT_TRUE (presetFile ("Mine").existsAsFile());
 }
@@ -255,8 +281,8 @@ TEST_F (PresetBar, PickingAPresetClosesTheNameEditorAndIdlesTheDeleteButton)
     {
         SCOPED_TRACE (current);
         pick (juce::String (current) == "Mine" ? 1001 : 1);
-        click (probe.deleteButton); // "SURE?" on Mine, "FACTORY" on Init
-        click (probe.saveButton);
+        click (part<juce::TextButton> ("deleteButton")); // "SURE?" on Mine, "FACTORY" on Init
+        click (part<juce::TextButton> ("saveButton"));
 
         pick (3);
         expectNameEditorClosed();
@@ -277,14 +303,14 @@ TEST_F (PresetBar, SaveOpensTheNameEditorOverTheBoxWithASuggestedName)
         SCOPED_TRACE (suggested);
         pick (currentId);
 
-        click (probe.saveButton);
-        auto& nameEditor = probe.presetNameEditor;
+        click (part<juce::TextButton> ("saveButton"));
+        auto& nameEditor = part<juce::TextEditor> ("presetNameEditor");
         EXPECT_TRUE (nameEditor.isVisible());
-        EXPECT_EQ (nameEditor.getBounds(), probe.presetBox.getBounds());
-        EXPECT_GT (editor.getIndexOfChildComponent (&nameEditor), editor.getIndexOfChildComponent (&probe.presetBox));
+        EXPECT_EQ (nameEditor.getBounds(), part<juce::ComboBox> ("presetBox").getBounds());
+        EXPECT_GT (bar().getIndexOfChildComponent (&nameEditor), bar().getIndexOfChildComponent (&part<juce::ComboBox> ("presetBox")));
         EXPECT_EQ (nameEditor.getText(), suggested);
         EXPECT_EQ (nameEditor.getHighlightedRegion(), juce::Range<int> (0, nameEditor.getTotalNumChars()));
-        EXPECT_EQ (probe.saveButton.getButtonText(), "OK");
+        EXPECT_EQ (part<juce::TextButton> ("saveButton").getButtonText(), "OK");
 
         press (juce::KeyPress::escapeKey);
     }
@@ -311,7 +337,7 @@ TEST_F (PresetBar, ReturnSavesUnderTheCleanedNameAndSelectsIt)
         const auto shownBefore = shownPreset();
         setParameter (Param::feedback.id, 77.0f);
 
-        click (probe.saveButton);
+        click (part<juce::TextButton> ("saveButton"));
         type (typed);
         press (juce::KeyPress::returnKey);
         expectNameEditorClosed();
@@ -325,8 +351,8 @@ TEST_F (PresetBar, ReturnSavesUnderTheCleanedNameAndSelectsIt)
 
         EXPECT_TRUE (presetFile (savedAs).existsAsFile());
         EXPECT_EQ (shownPreset(), savedAs);
-        EXPECT_GT (probe.presetBox.getSelectedId(), 1000);
-        EXPECT_TRUE (listing (probe.presetBox).contains ("[USER]"));
+        EXPECT_GT (part<juce::ComboBox> ("presetBox").getSelectedId(), 1000);
+        EXPECT_TRUE (listing (part<juce::ComboBox> ("presetBox")).contains ("[USER]"));
         expectCurrent (savedAs, true);
     }
 }
@@ -336,8 +362,8 @@ TEST_F (PresetBar, OkOverwritesTheCurrentUserPreset)
     saveUserPreset ("Mine", 50.0f);
     setParameter (Param::feedback.id, 65.0f);
 
-    click (probe.saveButton);
-    click (probe.saveButton);
+    click (part<juce::TextButton> ("saveButton"));
+    click (part<juce::TextButton> ("saveButton"));
     expectNameEditorClosed();
 
     EXPECT_EQ (processor.presetManager.getUserPresetNames(), juce::StringArray { "Mine" });
@@ -348,7 +374,7 @@ TEST_F (PresetBar, OkOverwritesTheCurrentUserPreset)
 
 TEST_F (PresetBar, EscapeClosesTheNameEditorWithoutWriting)
 {
-    click (probe.saveButton);
+    click (part<juce::TextButton> ("saveButton"));
     type ("Unsaved");
     press (juce::KeyPress::escapeKey);
 
@@ -365,9 +391,9 @@ TEST_F (PresetBar, ResetRestoresTheDefaultsButKeepsBypassAndTheDeleteButton)
     setParameter (Param::mode.id, 3.0f);
     setParameter (Param::duckSource.id, 1.0f);
     saveUserPreset ("Mine", 61.5f);
-    click (probe.deleteButton);
+    click (part<juce::TextButton> ("deleteButton"));
 
-    click (probe.resetButton);
+    click (part<juce::TextButton> ("resetButton"));
 
     for (const auto* id : Param::ids)
     {
@@ -377,7 +403,7 @@ TEST_F (PresetBar, ResetRestoresTheDefaultsButKeepsBypassAndTheDeleteButton)
         EXPECT_FLOAT_EQ (parameterValue (id), parameter->convertFrom0to1 (parameter->getDefaultValue())) << id;
     }
     EXPECT_EQ (parameterValue (Param::bypass.id), 1.0f);
-    EXPECT_EQ (probe.presetBox.getSelectedId(), 1);
+    EXPECT_EQ (part<juce::ComboBox> ("presetBox").getSelectedId(), 1);
     expectCurrent (kInitName, false);
     expectDeleteButton ("SURE?", true, true, 90);
 }
@@ -389,16 +415,16 @@ TEST_F (PresetBar, PickingAUserPresetLoadsItAndRefreshesTheKnobsAtOnce)
     setParameter (Param::mix.id, 47.3f);
     saveUserPreset ("Wide", 61.5f);
     pick (1);
-    ASSERT_FALSE (probe.timeKnob.slider.isEnabled());
-    ASSERT_EQ (probe.duckStatusLabel.getText(), "");
+    ASSERT_FALSE (knob ("timeKnob").slider.isEnabled());
+    ASSERT_EQ (part<juce::Label> ("duckStatusLabel").getText(), "");
 
     // No timer tick in between: the pick itself brings the controls up to date.
     pick (1001);
-    EXPECT_EQ (shownText (probe.feedbackKnob.slider), "61.5 %");
-    EXPECT_EQ (shownText (probe.mixKnob.slider), "47.3 %");
-    EXPECT_TRUE (probe.timeKnob.slider.isEnabled());
-    EXPECT_FALSE (probe.divisionKnob.slider.isEnabled());
-    EXPECT_EQ (probe.duckStatusLabel.getText(), "NO SC INPUT");
+    EXPECT_EQ (shownText (knob ("feedbackKnob").slider), "61.5 %");
+    EXPECT_EQ (shownText (knob ("mixKnob").slider), "47.3 %");
+    EXPECT_TRUE (knob ("timeKnob").slider.isEnabled());
+    EXPECT_FALSE (knob ("divisionKnob").slider.isEnabled());
+    EXPECT_EQ (part<juce::Label> ("duckStatusLabel").getText(), "NO SC INPUT");
     expectCurrent ("Wide", true);
 }
 
@@ -407,22 +433,22 @@ TEST_F (PresetBar, PresetSavedInOneInstanceIsListedByAnotherAfterItsListIsRefres
     SorvaneProcessor otherProcessor;
     SorvaneEditor otherEditor { otherProcessor };
     otherEditor.stopTimer();
-    EditorProbe other { otherEditor };
+    auto& otherBox = EditorParts::find<juce::ComboBox> (otherEditor, "presetBox");
 
     setParameter (Param::feedback.id, 81.0f);
-    click (probe.saveButton);
+    click (part<juce::TextButton> ("saveButton"));
     type ("Shared");
     press (juce::KeyPress::returnKey);
     ASSERT_TRUE (presetFile ("Shared").existsAsFile());
 
-    EXPECT_EQ (listing (other.presetBox), factoryListing());
-    other.refreshPresetList();
+    EXPECT_EQ (listing (otherBox), factoryListing());
+    EditorParts::find<::PresetBar> (otherEditor, "presetBar").refreshPresetList();
     auto expected = factoryListing();
     expected.addArray ({ "[USER]", "Shared #1001" });
-    EXPECT_EQ (listing (other.presetBox), expected);
-    EXPECT_EQ (shownPreset (other.presetBox), kInitName);
+    EXPECT_EQ (listing (otherBox), expected);
+    EXPECT_EQ (shownPreset (otherBox), kInitName);
 
-    other.presetBox.setSelectedId (1001, juce::sendNotificationSync);
+    otherBox.setSelectedId (1001, juce::sendNotificationSync);
     EXPECT_FLOAT_EQ (otherProcessor.parameters.getRawParameterValue (Param::feedback.id)->load(), 81.0f);
     EXPECT_EQ (otherProcessor.presetManager.getCurrentName(), "Shared");
 }
@@ -439,7 +465,7 @@ protected:
 
         editor.addToDesktop (0);
         editor.setVisible (true);
-        ASSERT_TRUE (WindowTest::focus (probe.presetBox));
+        ASSERT_TRUE (WindowTest::focus (part<juce::ComboBox> ("presetBox")));
     }
 
     // Press, hold for a moment (what the press set off runs meanwhile), release.
@@ -460,8 +486,8 @@ protected:
 
     void openNameEditorAndType (const juce::String& name)
     {
-        mouseClick (probe.saveButton);
-        ASSERT_TRUE (WindowTest::focus (probe.presetNameEditor));
+        mouseClick (part<juce::TextButton> ("saveButton"));
+        ASSERT_TRUE (WindowTest::focus (part<juce::TextEditor> ("presetNameEditor")));
         type (name);
     }
 };
@@ -469,9 +495,9 @@ protected:
 TEST_F (PresetBarInAWindow, ClickingOkSavesTheTypedName)
 {
     openNameEditorAndType ("Clicked");
-    EXPECT_EQ (probe.saveButton.getButtonText(), "OK");
+    EXPECT_EQ (part<juce::TextButton> ("saveButton").getButtonText(), "OK");
 
-    mouseClick (probe.saveButton);
+    mouseClick (part<juce::TextButton> ("saveButton"));
 
     expectNameEditorClosed();
     EXPECT_TRUE (presetFile ("Clicked").existsAsFile());
@@ -482,7 +508,7 @@ TEST_F (PresetBarInAWindow, LosingTheFocusClosesTheNameEditorWithoutWriting)
 {
     openNameEditorAndType ("Abandoned");
 
-    ASSERT_TRUE (WindowTest::focus (probe.modeBox));
+    ASSERT_TRUE (WindowTest::focus (part<juce::ComboBox> ("modeBox")));
     deliverMessages();
 
     expectNameEditorClosed();

@@ -1,4 +1,4 @@
-#include "EditorProbe.h"
+#include "EditorParts.h"
 #include "gui/Artwork.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@ struct OpenEditor
 {
     SorvaneProcessor processor;
     SorvaneEditor editor { processor };
-    EditorProbe probe { editor };
+
+    const juce::Image& panelImage() { return EditorParts::find<EditorContent> (editor, "content").getBackground().texture(); }
+    const juce::Image& badgeLogoImage() { return EditorParts::find<LogoBypassButton> (editor, "logoButton").getLogoImage(); }
 };
 } // namespace
 
@@ -19,8 +21,8 @@ TEST (SharedArtwork, EditorsOfEveryInstanceDrawFromOneDecodedCopy)
 {
     OpenEditor first, second;
 
-    EXPECT_EQ (first.probe.panelImage.getPixelData(), second.probe.panelImage.getPixelData());
-    EXPECT_EQ (first.probe.badgeLogoImage.getPixelData(), second.probe.badgeLogoImage.getPixelData());
+    EXPECT_EQ (first.panelImage().getPixelData(), second.panelImage().getPixelData());
+    EXPECT_EQ (first.badgeLogoImage().getPixelData(), second.badgeLogoImage().getPixelData());
     EXPECT_EQ (Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData(), Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData());
 }
 

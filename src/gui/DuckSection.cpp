@@ -1,0 +1,93 @@
+#include "gui/DuckSection.h"
+
+#include "gui/EditorLayout.h"
+#include "gui/KstLookAndFeel.h"
+#include "gui/ValueFormatters.h"
+
+DuckSection::DuckSection (SorvaneProcessor& processor)
+    : SectionPanel ("DUCKING / OUTPUT"),
+      processorRef (processor)
+{
+    auto& state = processorRef.parameters;
+    duckSourceParam = state.getRawParameterValue (Param::duckSource.id);
+
+    duckSourceLabel.setComponentID ("duckSourceLabel");
+    duckSourceLabel.setText ("DUCK SOURCE", juce::dontSendNotification);
+    duckSourceLabel.setJustificationType (juce::Justification::centred);
+    duckSourceLabel.setColour (juce::Label::textColourId, Kst::Col::metalDark);
+    addAndMakeVisible (duckSourceLabel);
+
+    duckStatusLabel.setComponentID ("duckStatusLabel");
+    duckStatusLabel.setJustificationType (juce::Justification::centred);
+    duckStatusLabel.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (duckStatusLabel);
+
+    duckSourceBox.setComponentID ("duckSourceBox");
+    addAndMakeVisible (duckSourceBox);
+    duckSourceBox.addItemList (Param::textsOf (Param::duckSource), 1);
+    duckSourceAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::duckSource.id, duckSourceBox);
+
+    duckAmountKnob.setUp (*this, state, "AMOUNT", Param::ducking.id, "duckAmountKnob");
+    duckAttackKnob.setUp (*this, state, "ATTACK", Param::duckAttack.id, "duckAttackKnob");
+    duckReleaseKnob.setUp (*this, state, "RELEASE", Param::duckRelease.id, "duckReleaseKnob");
+    duckSensKnob.setUp (*this, state, "SENS", Param::duckSens.id, "duckSensKnob");
+
+    duckAmountKnob.slider.textFromValueFunction = ValueText::amountPercent;
+    duckAttackKnob.slider.textFromValueFunction = ValueText::attack;
+    duckReleaseKnob.slider.textFromValueFunction = ValueText::release;
+    duckSensKnob.slider.textFromValueFunction = ValueText::signedDecibels;
+    updateKnobTexts();
+}
+
+DuckSection::~DuckSection()
+{
+    duckSourceAttachment.reset();
+}
+
+void DuckSection::resized()
+{
+    const auto columns = EditorLayout::sectionColumns (getLocalBounds());
+
+    const auto block = columns[0].withSizeKeepingCentre (112, 64);
+    duckSourceLabel.setBounds (block.getX() - 14, block.getY() + 8, 140, 14);
+    duckSourceBox.setBounds (block.getX(), block.getY() + 26, 112, 26);
+    duckStatusLabel.setBounds (block.getX() - 14, block.getY() + 56, 140, 14);
+
+    placeKnob (duckAmountKnob, columns[1], 8);
+    placeKnob (duckAttackKnob, columns[2], 8);
+    placeKnob (duckReleaseKnob, columns[3], 8);
+    placeKnob (duckSensKnob, columns[4], 8);
+}
+
+DuckSource DuckSection::duckSource() const { return duckSourceParam != nullptr ? choiceAt<DuckSource> ((int) duckSourceParam->load()) : DuckSource::internal; }
+
+void DuckSection::refresh()
+{
+    const auto source = indexOf (duckSource());
+    const auto sidechain = processorRef.sidechainActive.load() ? 1 : 0;
+    if (source == lastDuckSource && sidechain == lastSidechainActive)
+        return;
+
+    lastDuckSource = source;
+    lastSidechainActive = sidechain;
+    updateDuckUI();
+}
+
+void DuckSection::updateDuckUI()
+{
+    if (duckSource() != DuckSource::externalSidechain)
+    {
+        duckStatusLabel.setText ({}, juce::dontSendNotification);
+        return;
+    }
+
+    const auto connected = processorRef.sidechainActive.load();
+    duckStatusLabel.setText (connected ? "SC READY" : "NO SC INPUT", juce::dontSendNotification);
+    duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : Kst::alertRed);
+}
+
+void DuckSection::updateKnobTexts()
+{
+    for (auto* knob : { &duckAmountKnob, &duckAttackKnob, &duckReleaseKnob, &duckSensKnob })
+        knob->slider.updateText();
+}

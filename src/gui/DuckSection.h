@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/Knob.h"
+#include "gui/SectionPanel.h"
+#include "plugin/PluginProcessor.h"
+
+// DUCKING: what ducks the repeats (the input or a sidechain, with whether
+// one is connected) and the AMOUNT, ATTACK, RELEASE and SENS knobs.
+class DuckSection : public SectionPanel
+{
+public:
+    explicit DuckSection (SorvaneProcessor& processor);
+    ~DuckSection() override;
+
+    void resized() override;
+
+    // Re-runs the status rule when the source or the sidechain changed.
+    void refresh();
+    void updateDuckUI();
+    void updateKnobTexts();
+
+private:
+    DuckSource duckSource() const;
+
+    SorvaneProcessor& processorRef;
+
+    juce::Label duckSourceLabel;
+    juce::Label duckStatusLabel;
+    juce::ComboBox duckSourceBox;
+    Knob duckAmountKnob, duckAttackKnob, duckReleaseKnob, duckSensKnob;
+
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> duckSourceAttachment;
+
+    std::atomic<float>* duckSourceParam = nullptr;
+
+    // Change detection for the refresh; -1 makes the first refresh run the rule.
+    int lastDuckSource = -1;
+    int lastSidechainActive = -1;
+};

@@ -1,0 +1,95 @@
+#include "gui/EditorContent.h"
+
+namespace
+{
+// The background cache holds twice the editor's pixels each way.
+constexpr float backgroundCacheScale = 2.0f;
+} // namespace
+
+EditorContent::EditorContent (SorvaneProcessor& processor, const ArtworkSet& artwork)
+    : presetBar (processor.presetManager),
+      timeSection (processor),
+      toneSection (processor.parameters),
+      duckSection (processor),
+      meterColumn (processor)
+{
+    setComponentID ("content");
+
+    presetBar.setComponentID ("presetBar");
+    timeSection.setComponentID ("timeSection");
+    toneSection.setComponentID ("toneSection");
+    duckSection.setComponentID ("duckSection");
+    meterColumn.setComponentID ("meterColumn");
+    logoButton.setComponentID ("logoButton");
+
+    for (auto* component : std::initializer_list<juce::Component*> { &presetBar, &timeSection, &toneSection, &duckSection, &meterColumn })
+        addAndMakeVisible (component);
+
+    presetBar.onPresetLoaded = [this]
+    { refreshControls(); };
+
+    addAndMakeVisible (logoButton);
+    bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.parameters, Param::bypass.id, logoButton);
+
+    // Taken once the controls are built: the still images decoded meanwhile.
+    setArtwork (artwork);
+}
+
+void EditorContent::setArtwork (const ArtworkSet& artwork)
+{
+    meterColumn.setFilmstrip (artwork.vuStrip);
+    background.setImages (artwork.panel.get(), artwork.makerLogo.get());
+    logoButton.setLogoImage (artwork.badgeLogo.get());
+}
+
+EditorContent::~EditorContent()
+{
+    bypassAttachment.reset();
+    background.releaseCache();
+}
+
+void EditorContent::paint (juce::Graphics& g)
+{
+    background.paint (g, layout, getWidth(), getHeight());
+}
+
+void EditorContent::resized()
+{
+    background.rebuild (getWidth(), getHeight(), backgroundCacheScale);
+
+    layout = EditorLayout::areasFor (getLocalBounds());
+    presetBar.setBounds (layout.presetBar);
+    timeSection.setBounds (layout.sections[0]);
+    toneSection.setBounds (layout.sections[1]);
+    duckSection.setBounds (layout.sections[2]);
+    meterColumn.setBounds (layout.meterColumn);
+    layOutLogoButton();
+}
+
+void EditorContent::layOutLogoButton()
+{
+    // The emblem's aspect ratio sets the button's width at the footer's height.
+    const auto& footer = layout.footer;
+    const auto height = juce::jmax (0, footer.getHeight() - 8);
+    const auto width = logoButton.widthForHeight (height);
+    const auto right = footer.getX() + juce::jmax (0, footer.getWidth() - 24);
+    logoButton.setBounds (right - width, footer.getY() + 4, width, height);
+}
+
+void EditorContent::refresh()
+{
+    meterColumn.refresh();
+    timeSection.refresh();
+    duckSection.refresh();
+    presetBar.tick();
+}
+
+void EditorContent::refreshControls()
+{
+    timeSection.updateKnobTexts();
+    meterColumn.updateKnobTexts();
+    toneSection.updateKnobTexts();
+    duckSection.updateKnobTexts();
+    timeSection.updateSyncDependentUI();
+    duckSection.updateDuckUI();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gui/Artwork.h"
+#include "gui/DisplayComponents.h"
+#include "gui/DuckSection.h"
+#include "gui/EditorBackground.h"
+#include "gui/EditorLayout.h"
+#include "gui/MeterColumn.h"
+#include "gui/PresetBar.h"
+#include "gui/TimeSection.h"
+#include "gui/ToneSection.h"
+
+// Everything inside the editor's window, laid out at the designed 880 x 660:
+// the background, the preset bar, the three sections, the meter column and
+// the logo that switches bypass.
+class EditorContent : public juce::Component
+{
+public:
+    EditorContent (SorvaneProcessor& processor, const ArtworkSet& artwork);
+    ~EditorContent() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    // Draws with this artwork from now on; waits for its still images.
+    void setArtwork (const ArtworkSet& artwork);
+
+    // One tick of the editor's 30 Hz refresh.
+    void refresh();
+
+    // Brings every control's text and rule up to date after a preset load.
+    void refreshControls();
+
+    const EditorBackground& getBackground() const { return background; }
+    const EditorLayout::Areas& areas() const { return layout; }
+
+private:
+    void layOutLogoButton();
+
+    EditorBackground background;
+    PresetBar presetBar;
+    TimeSection timeSection;
+    ToneSection toneSection;
+    DuckSection duckSection;
+    MeterColumn meterColumn;
+    LogoBypassButton logoButton;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
+
+    EditorLayout::Areas layout;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/DisplayComponents.h"
+#include "gui/Knob.h"
+#include "plugin/PluginProcessor.h"
+
+// The column right of the sections: the input and output level meters, the
+// OUTPUT knob and the ducking meter. Clicks beside them fall through to the
+// editor beneath.
+class MeterColumn : public juce::Component
+{
+public:
+    explicit MeterColumn (SorvaneProcessor& processor);
+
+    // The strip may still be decoding: the first paint waits for it.
+    void setFilmstrip (const PendingImage& vuFilmstrip);
+
+    void resized() override;
+
+    // Takes the peaks the engine published since the last refresh; a meter
+    // repaints only when what it shows changes, so silence costs nothing.
+    void refresh();
+    void updateKnobTexts();
+
+private:
+    void refreshLevelMeter (VUMeter& meter, float peak);
+    void refreshDuckMeter (float duckPeak);
+
+    SorvaneProcessor& processorRef;
+
+    VUMeter inputMeter;
+    VUMeter outputMeter;
+    Knob outputKnob;
+    DuckMeter duckMeter;
+};

@@ -1,0 +1,98 @@
+#include "gui/TimeSection.h"
+
+#include "gui/EditorLayout.h"
+#include "gui/ValueFormatters.h"
+
+#include <cmath>
+
+TimeSection::TimeSection (SorvaneProcessor& processor)
+    : SectionPanel ("TIME  /  LEVEL"),
+      processorRef (processor)
+{
+    auto& state = processorRef.parameters;
+    syncParam = state.getRawParameterValue (Param::sync.id);
+
+    syncButton.setComponentID ("syncButton");
+    syncButton.setClickingTogglesState (true);
+    addAndMakeVisible (syncButton);
+    syncAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (state, Param::sync.id, syncButton);
+
+    modeBox.setComponentID ("modeBox");
+    addAndMakeVisible (modeBox);
+    modeBox.addItemList (Param::textsOf (Param::mode), 1);
+    modeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::mode.id, modeBox);
+
+    timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob");
+    divisionKnob.setUp (*this, state, "DIVISION", Param::division.id, "divisionKnob");
+    feedbackKnob.setUp (*this, state, "FEEDBACK", Param::feedback.id, "feedbackKnob");
+    mixKnob.setUp (*this, state, "MIX", Param::mix.id, "mixKnob");
+
+    timeKnob.slider.textFromValueFunction = [this] (double value)
+    { return ValueText::time (value, isSyncOn(), processorRef.targetDelayMs.load()); };
+    divisionKnob.slider.textFromValueFunction = ValueText::division;
+    feedbackKnob.slider.textFromValueFunction = ValueText::percent;
+    mixKnob.slider.textFromValueFunction = ValueText::percent;
+    updateKnobTexts();
+}
+
+TimeSection::~TimeSection()
+{
+    modeAttachment.reset();
+    syncAttachment.reset();
+}
+
+void TimeSection::resized()
+{
+    const auto columns = EditorLayout::sectionColumns (getLocalBounds());
+
+    const auto& first = columns[0];
+    const auto x = first.getX() + (first.getWidth() - 100) / 2;
+    const auto blockTop = first.getY() + (first.getHeight() - 90) / 2;
+    syncButton.setBounds (x, blockTop + 2, 100, 30);
+    modeBox.setBounds (x, blockTop + 42, 100, 30);
+
+    placeKnob (timeKnob, columns[1], 4);
+    placeKnob (divisionKnob, columns[2], 4);
+    placeKnob (feedbackKnob, columns[3], 4);
+    placeKnob (mixKnob, columns[4], 4);
+}
+
+bool TimeSection::isSyncOn() const { return syncParam != nullptr && syncParam->load() >= 0.5f; }
+
+void TimeSection::refresh()
+{
+    // While synced, a tempo change moves the time TIME shows.
+    const auto syncOn = isSyncOn() ? 1 : 0;
+    const auto delayMs = processorRef.targetDelayMs.load();
+    const auto switched = syncOn != lastSyncOn;
+    const auto tempoMoved = syncOn == 1 && std::abs (delayMs - lastDelayMs) > 0.5f;
+    if (! switched && ! tempoMoved)
+        return;
+
+    lastSyncOn = syncOn;
+    lastDelayMs = delayMs;
+    updateSyncDependentUI();
+}
+
+void TimeSection::updateSyncDependentUI()
+{
+    const auto syncOn = isSyncOn();
+    const auto timeAlpha = syncOn ? 0.5f : 1.0f;
+    const auto divisionAlpha = syncOn ? 1.0f : 0.4f;
+
+    timeKnob.slider.setAlpha (timeAlpha);
+    timeKnob.label.setAlpha (timeAlpha);
+    divisionKnob.slider.setAlpha (divisionAlpha);
+    divisionKnob.label.setAlpha (divisionAlpha);
+    timeKnob.slider.setEnabled (! syncOn);
+    divisionKnob.slider.setEnabled (syncOn);
+
+    timeKnob.slider.updateText();
+    divisionKnob.slider.updateText();
+}
+
+void TimeSection::updateKnobTexts()
+{
+    for (auto* knob : { &timeKnob, &divisionKnob, &feedbackKnob, &mixKnob })
+        knob->slider.updateText();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/Knob.h"
+#include "gui/SectionPanel.h"
+#include "plugin/PluginProcessor.h"
+
+// TIME / LEVEL: the sync switch, the stereo mode and the TIME, DIVISION,
+// FEEDBACK and MIX knobs. Synced, TIME only shows the tempo's time and
+// DIVISION sets it; free, TIME sets it and DIVISION rests.
+class TimeSection : public SectionPanel
+{
+public:
+    explicit TimeSection (SorvaneProcessor& processor);
+    ~TimeSection() override;
+
+    void resized() override;
+
+    // Re-runs the sync rule when sync switched or the synced time moved.
+    void refresh();
+    void updateSyncDependentUI();
+    void updateKnobTexts();
+
+private:
+    bool isSyncOn() const;
+
+    SorvaneProcessor& processorRef;
+
+    juce::TextButton syncButton { "SYNC" };
+    juce::ComboBox modeBox;
+    Knob timeKnob, divisionKnob, feedbackKnob, mixKnob;
+
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment;
+
+    std::atomic<float>* syncParam = nullptr;
+
+    // Change detection for the refresh; -1 makes the first refresh run the rule.
+    int lastSyncOn = -1;
+    float lastDelayMs = -1.0f;
+};

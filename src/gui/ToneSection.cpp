@@ -1,0 +1,38 @@
+#include "gui/ToneSection.h"
+
+#include "gui/EditorLayout.h"
+#include "gui/ValueFormatters.h"
+#include "state/Parameters.h"
+
+ToneSection::ToneSection (juce::AudioProcessorValueTreeState& state)
+    : SectionPanel ("TONE  /  MOTION")
+{
+    toneKnob.setUp (*this, state, "TONE", Param::tone.id, "toneKnob");
+    lowCutKnob.setUp (*this, state, "LOW CUT", Param::lowCut.id, "lowCutKnob");
+    saturationKnob.setUp (*this, state, "SATURATION", Param::saturation.id, "saturationKnob");
+    modDepthKnob.setUp (*this, state, "MOD DEPTH", Param::modDepth.id, "modDepthKnob");
+    modRateKnob.setUp (*this, state, "MOD RATE", Param::modRate.id, "modRateKnob");
+
+    toneKnob.slider.textFromValueFunction = ValueText::tone;
+    lowCutKnob.slider.textFromValueFunction = ValueText::lowCut;
+    saturationKnob.slider.textFromValueFunction = ValueText::amountPercent;
+    modDepthKnob.slider.textFromValueFunction = ValueText::modDepth;
+    modRateKnob.slider.textFromValueFunction = ValueText::modRate;
+    updateKnobTexts();
+}
+
+void ToneSection::resized()
+{
+    const auto columns = EditorLayout::sectionColumns (getLocalBounds());
+    placeKnob (toneKnob, columns[0], 4);
+    placeKnob (lowCutKnob, columns[1], 4);
+    placeKnob (saturationKnob, columns[2], 4);
+    placeKnob (modDepthKnob, columns[3], 4);
+    placeKnob (modRateKnob, columns[4], 4);
+}
+
+void ToneSection::updateKnobTexts()
+{
+    for (auto* knob : { &toneKnob, &lowCutKnob, &saturationKnob, &modDepthKnob, &modRateKnob })
+        knob->slider.updateText();
+}
