@@ -1,3 +1,4 @@
+#include "ExpectedParameters.h"
 #include "RenderFixture.h"
 
 #include <map>
@@ -9,10 +10,19 @@ struct BadInput
 {
     const char* name;
     std::vector<const char*> arguments; // {dir} is the fixture folder
-    const char* message;
+    juce::String message;
     int exitCode;
     bool needsUnprivilegedUser = false; // root reads and writes whatever the permissions say
 };
+
+// The renderer names every ID, in host order.
+juce::String allIds()
+{
+    juce::StringArray ids;
+    for (const auto* id : Expected::ids())
+        ids.add (id);
+    return ids.joinIntoString (", ");
+}
 
 const BadInput badInputs[] = {
     { "MissingInput", { "{dir}/missing.wav", "{dir}/out.wav" }, "input file {dir}/missing.wav does not exist", 1 },
@@ -35,7 +45,7 @@ const BadInput badInputs[] = {
     { "PresetFileNotXml", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/notxml.ksdly" }, "is not an XML document", 1 },
     { "PresetFileOfAnotherKind", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/wrongroot.ksdly" }, "is not a Sorvane preset (its root is <SETTINGS>, not <PARAMS>)", 1 },
     { "PresetFileValueNotANumber", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/badvalue.ksdly" }, "\"feedback\" has no numeric value", 1 },
-    { "ParameterUnknown", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedbak=10" }, "unknown parameter ID \"feedbak\" (did you mean \"feedback\"?); the IDs are: bypass, sync, division, timeMs, mode, feedback, tone, hpf, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens", 1 },
+    { "ParameterUnknown", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedbak=10" }, "unknown parameter ID \"feedbak\" (did you mean \"feedback\"?); the IDs are: " + allIds(), 1 },
     { "ValueAboveRange", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedback=120" }, "feedback: 120 is out of range 0.0 .. 95.0 %", 1 },
     { "ValueBelowRange", { "{dir}/in.wav", "{dir}/out.wav", "--set", "outputDb=-30" }, "outputDb: -30 is out of range -24.0 .. 12.0 dB", 1 },
     { "ValueNotANumber", { "{dir}/in.wav", "{dir}/out.wav", "--set", "tone=bright" }, "tone: \"bright\" is not a number of Hz", 1 },
@@ -87,7 +97,7 @@ protected:
         RenderFixture::TearDown();
     }
 
-    juce::String expand (const char* text) const { return juce::String (text).replace ("{dir}", folder.getFullPathName()); }
+    juce::String expand (const juce::String& text) const { return text.replace ("{dir}", folder.getFullPathName()); }
 
     // Every file, hidden ones included (the temporary output is hidden), with its content.
     std::map<juce::String, juce::MemoryBlock> snapshot() const

@@ -1,3 +1,4 @@
+#include "ExpectedParameters.h"
 #include "RenderFixture.h"
 
 #include <regex>
@@ -35,7 +36,9 @@ TEST_F (ListingTest, ShowsIdentityBusesParametersAndPresets)
         if (const auto columns = columnsOf (line); columns.size() == 4 && columns[3].startsWith ("default "))
             parameterRows.push_back (columns);
 
-    const juce::StringArray ids { "bypass", "sync", "division", "timeMs", "mode", "feedback", "tone", "hpf", "modDepth", "modRate", "saturation", "ducking", "mix", "outputDb", "duckSource", "duckAttack", "duckRelease", "duckSens" };
+    juce::StringArray ids;
+    for (const auto* id : Expected::ids())
+        ids.add (id);
     ASSERT_EQ ((int) parameterRows.size(), ids.size());
     for (int i = 0; i < ids.size(); ++i)
         EXPECT_EQ (parameterRows[(size_t) i][0], ids[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // The parameter table as a host must see it, written out independently of
@@ -45,6 +46,16 @@ inline const std::vector<Parameter> parameters = {
     { "duckRelease", "Duck Release", Kind::real, 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms", "120", {} },
     { "duckSens", "Duck Sens", Kind::real, -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB", "0.0", {} },
 };
+
+// The IDs alone, in host order; without bypass, the parameters a preset carries.
+inline std::vector<const char*> ids (bool withBypass = true)
+{
+    std::vector<const char*> result;
+    for (const auto& parameter : parameters)
+        if (withBypass || std::string (parameter.id) != "bypass")
+            result.push_back (parameter.id);
+    return result;
+}
 
 inline const std::vector<const char*> programNames = {
     "Init (Dotted 1/8)",

@@ -19,7 +19,7 @@ RawParameters readRaw (SorvaneProcessor& processor)
     r.mode = value ("mode");
     r.feedback = value ("feedback");
     r.tone = value ("tone");
-    r.hpf = value ("hpf");
+    r.lowCut = value ("hpf");
     r.modDepth = value ("modDepth");
     r.modRate = value ("modRate");
     r.saturation = value ("saturation");

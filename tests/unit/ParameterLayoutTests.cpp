@@ -32,14 +32,14 @@ TEST (ParameterLayout, HostSeesEighteenParametersInTableOrder)
 {
     SorvaneProcessor processor;
     const auto& params = processor.getParameters();
-    const char* expectedOrder[] = { "bypass", "sync", "division", "timeMs", "mode", "feedback", "tone", "hpf", "modDepth", "modRate", "saturation", "ducking", "mix", "outputDb", "duckSource", "duckAttack", "duckRelease", "duckSens" };
+    const auto expectedOrder = Expected::ids();
 
     ASSERT_EQ (params.size(), 18);
     for (int i = 0; i < 18; ++i)
     {
         auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (params[i]);
         ASSERT_NE (withId, nullptr);
-        EXPECT_EQ (withId->paramID, expectedOrder[i]);
+        EXPECT_EQ (withId->paramID, expectedOrder[(size_t) i]);
         EXPECT_EQ (withId->getVersionHint(), 1);
         EXPECT_TRUE (withId->isAutomatable());
         EXPECT_FALSE (withId->isMetaParameter());

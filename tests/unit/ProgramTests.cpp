@@ -7,8 +7,8 @@
 namespace
 {
 // The parameters a preset carries, in the order of the values below.
-const char* const presetIDs[] = { "sync", "division", "timeMs", "mode", "feedback", "tone", "hpf", "modDepth", "modRate", "saturation", "ducking", "mix", "outputDb", "duckSource", "duckAttack", "duckRelease", "duckSens" };
-constexpr size_t presetValueCount = std::size (presetIDs);
+const auto presetIDs = Expected::ids (false);
+constexpr size_t presetValueCount = 17; // all but bypass
 
 struct ExpectedRow
 {
@@ -83,6 +83,7 @@ void expectRowApplied (SorvaneProcessor& processor, const ExpectedRow& row)
 TEST (FactoryPresets, TableHoldsTheTwentyFourExpectedRows)
 {
     const auto& table = PresetManager::factory();
+    ASSERT_EQ (presetIDs.size(), presetValueCount);
     ASSERT_EQ (table.size(), std::size (expectedRows));
     for (size_t row = 0; row < table.size(); ++row)
     {

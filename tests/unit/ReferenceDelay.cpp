@@ -36,8 +36,8 @@ float ReferenceDelay::delaySamples (float t, float m) const
     return std::max ((float) rate * seconds, 2.0f);
 }
 
-float ReferenceDelay::lowCut (float hpf) const { return hpf < 20.0f ? 20.0f : std::min ((float) (0.45 * rate), hpf); }
-float ReferenceDelay::toneCut (float tone) const { return tone < 200.0f ? 200.0f : std::min ((float) (0.45 * rate), tone); }
+float ReferenceDelay::lowCutCutoff (float lowCut) const { return lowCut < 20.0f ? 20.0f : std::min ((float) (0.45 * rate), lowCut); }
+float ReferenceDelay::toneCutoff (float tone) const { return tone < 200.0f ? 200.0f : std::min ((float) (0.45 * rate), tone); }
 float ReferenceDelay::gainFor (float db) { return db > -100.0f ? std::pow (10.0f, 0.05f * db) : 0.0f; }
 
 float ReferenceDelay::saturate (float x, float a, float d) { return std::fma (a, std::tanh (d * x) / d - x, x); }
@@ -67,13 +67,13 @@ void ReferenceDelay::prepare (double sampleRate, int maximumBlockSize, const Raw
     for (auto* f : { &lowCutL, &lowCutR })
     {
         f->setType (juce::dsp::StateVariableTPTFilterType::highpass);
-        f->setCutoffFrequency (lowCut (p.hpf));
+        f->setCutoffFrequency (lowCutCutoff (p.lowCut));
         f->reset();
     }
     for (auto* f : { &toneL, &toneR })
     {
         f->setType (juce::dsp::StateVariableTPTFilterType::lowpass);
-        f->setCutoffFrequency (toneCut (p.tone));
+        f->setCutoffFrequency (toneCutoff (p.tone));
         f->reset();
     }
 
@@ -84,8 +84,8 @@ void ReferenceDelay::prepare (double sampleRate, int maximumBlockSize, const Raw
     resetTo (duckS, rate, 0.02, p.ducking);
     resetTo (delayS, rate, 0.08, targetMs (p, bpm));
     resetTo (bypassS, rate, 0.01, p.bypass >= 0.5f ? 1.0f : 0.0f);
-    resetTo (toneS, rate, 0.03, toneCut (p.tone));
-    resetTo (lowCutS, rate, 0.03, lowCut (p.hpf));
+    resetTo (toneS, rate, 0.03, toneCutoff (p.tone));
+    resetTo (lowCutS, rate, 0.03, lowCutCutoff (p.lowCut));
 
     amount = p.saturation;
     drive = 1.0f + 6.0f * amount;
@@ -129,8 +129,8 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
     setTarget (mixS, p.mix * 0.01f);
     setTarget (gainS, gainFor (p.outputDb));
     setTarget (feedbackS, p.feedback * 0.01f);
-    setTarget (toneS, toneCut (p.tone));
-    setTarget (lowCutS, lowCut (p.hpf));
+    setTarget (toneS, toneCutoff (p.tone));
+    setTarget (lowCutS, lowCutCutoff (p.lowCut));
     setTarget (depthS, p.modDepth);
     setTarget (duckS, p.ducking);
 

@@ -8,7 +8,7 @@
 // The parameter values as the tree holds them, by name.
 struct RawParameters
 {
-    float bypass = 0, sync = 1, division = 4, timeMs = 375, mode = 1, feedback = 35, tone = 6000, hpf = 120;
+    float bypass = 0, sync = 1, division = 4, timeMs = 375, mode = 1, feedback = 35, tone = 6000, lowCut = 120;
     float modDepth = 2.5f, modRate = 0.13f, saturation = 0.25f, ducking = 0, mix = 21, outputDb = 0;
     float duckSource = 0, duckAttack = 5, duckRelease = 120, duckSens = 0;
 };
@@ -33,8 +33,8 @@ private:
 
     float targetMs (const RawParameters& p, double bpm) const;
     float delaySamples (float t, float m) const;
-    float lowCut (float hpf) const;
-    float toneCut (float tone) const;
+    float lowCutCutoff (float lowCut) const;
+    float toneCutoff (float tone) const;
     static float gainFor (float db);
     static float saturate (float x, float a, float d);
     static float makeup (float a, float d);

@@ -1,3 +1,4 @@
+#include "ChangedValues.h"
 #include "SettingsProbe.h"
 #include "StateBlobs.h"
 #include "plugin/PluginProcessor.h"
@@ -23,13 +24,10 @@ juce::String textOf (const juce::MemoryBlock& blob)
     return juce::String::fromUTF8 (static_cast<const char*> (blob.getData()) + 8, (int) blob.getSize() - 9);
 }
 
-// A value away from the default for every parameter, in host order.
-const float changedValues[] = { 1, 0, 6, 812.3f, 3, 71.4f, 2345, 333, 6.66f, 1.234f, 0.777f, 0.5f, 63.2f, -7.5f, 1, 12.3f, 456, -3.3f };
-
 void changeEverything (SorvaneProcessor& processor)
 {
-    for (size_t i = 0; i < std::size (Param::ids); ++i)
-        setRealValue (processor, Param::ids[i], changedValues[i]);
+    for (const auto& changed : Changed::values)
+        setRealValue (processor, changed.id, changed.real);
 }
 } // namespace
 
@@ -58,8 +56,8 @@ TEST (StateBlob, RoundTripRestoresEveryValueAndThePreset)
     changeEverything (source);
     source.presetManager.setCurrentName ("My Tape Echo", true);
     const auto saved = settingsOf (source);
-    for (size_t i = 0; i < saved.values.size(); ++i)
-        ASSERT_FLOAT_EQ (saved.values[i], changedValues[i]) << Param::ids[i];
+    for (const auto& changed : Changed::values)
+        ASSERT_FLOAT_EQ (rawValue (source, changed.id), changed.real) << changed.id;
 
     SorvaneProcessor restored;
     restored.setCurrentProgram (4);

@@ -1,3 +1,4 @@
+#include "ChangedValues.h"
 #include "NameListPrinting.h"
 #include "ScopedConfigHome.h"
 #include "plugin/PluginProcessor.h"
@@ -53,28 +54,6 @@ private:
     juce::AudioProcessorParameter& parameter;
 };
 
-// Every setting a preset carries, each away from its default (and so from
-// "Init (Dotted 1/8)") and on its step.
-const std::pair<const char*, float> kNonDefaultSettings[] = {
-    { "sync", 0.0f },
-    { "division", 2.0f },
-    { "timeMs", 812.3f },
-    { "mode", 3.0f },
-    { "feedback", 61.5f },
-    { "tone", 2345.0f },
-    { "hpf", 333.0f },
-    { "modDepth", 4.25f },
-    { "modRate", 0.777f },
-    { "saturation", 0.613f },
-    { "ducking", 0.42f },
-    { "mix", 47.3f },
-    { "outputDb", -6.5f },
-    { "duckSource", 1.0f },
-    { "duckAttack", 12.3f },
-    { "duckRelease", 456.0f },
-    { "duckSens", 7.7f },
-};
-
 const char* const kInitName = "Init (Dotted 1/8)";
 
 class UserPresetTest : public ::testing::Test
@@ -89,6 +68,15 @@ protected:
     }
 
     float get (const char* id) const { return processor.parameters.getRawParameterValue (id)->load(); }
+
+    // Every setting a preset carries, each away from its default (and so from
+    // "Init (Dotted 1/8)") and on its step.
+    void changeEveryPresetSetting()
+    {
+        for (const auto& changed : Changed::values)
+            if (! changed.isBypass())
+                set (changed.id, changed.real);
+    }
 
     std::map<juce::String, float> allSettings() const
     {
@@ -165,8 +153,7 @@ TEST_F (UserPresetTest, FileIsAnXmlDocumentOfAllEighteenParametersWithoutPresetP
 
 TEST_F (UserPresetTest, SaveListAndLoadBringBackEverySetting)
 {
-    for (const auto& [id, value] : kNonDefaultSettings)
-        set (id, value);
+    changeEveryPresetSetting();
     const auto saved = allSettings();
 
     ASSERT_TRUE (presets.saveUserPreset ("Round Trip"));
@@ -318,8 +305,7 @@ TEST_P (UnreadablePresetTest, ChangesNoSettingAndNotTheName)
 {
     ASSERT_TRUE (presets.saveUserPreset ("Valid"));
     ASSERT_TRUE (presetFile ("Broken").replaceWithText (GetParam().corrupt (presetFile ("Valid").loadFileAsString())));
-    for (const auto& [id, value] : kNonDefaultSettings)
-        set (id, value);
+    changeEveryPresetSetting();
     const auto before = allSettings();
 
     EXPECT_FALSE (presets.loadUserPreset ("Broken"));
@@ -475,8 +461,7 @@ TEST_F (UserPresetTest, DeleteRemovesOnlyTheCurrentUserPresetAndNamesTheSettings
 TEST_F (UserPresetTest, TwoInstancesShareTheFolder)
 {
     SorvaneProcessor otherInstance;
-    for (const auto& [id, value] : kNonDefaultSettings)
-        set (id, value);
+    changeEveryPresetSetting();
     ASSERT_TRUE (presets.saveUserPreset ("Shared"));
 
     EXPECT_EQ (otherInstance.presetManager.getUserPresetNames(), juce::StringArray { "Shared" });
