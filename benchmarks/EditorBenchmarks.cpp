@@ -9,6 +9,7 @@
 #include "BinaryData.h"
 #include "RepaintCounter.h"
 #include "gui/PluginEditor.h"
+#include "gui/PngDecoder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,12 +84,18 @@ void BM_IdleTick (benchmark::State& state)
 }
 BENCHMARK (BM_IdleTick)->Unit (benchmark::kMicrosecond);
 
-void decode (benchmark::State& state, const void* data, size_t size)
+juce::Image decodeWithJuce (const void* data, size_t size)
+{
+    juce::MemoryInputStream stream (data, size, false);
+    return juce::ImageFileFormat::loadFrom (stream);
+}
+
+// The editor's decoder, or JUCE's for comparison.
+void decode (benchmark::State& state, juce::Image (*decoder) (const void*, size_t), const void* data, size_t size)
 {
     for (auto _ : state)
     {
-        juce::MemoryInputStream stream (data, size, false);
-        auto image = juce::ImageFileFormat::loadFrom (stream);
+        auto image = decoder (data, size);
         benchmark::DoNotOptimize (image);
     }
     state.counters["MB"] = (double) size / 1.0e6;
@@ -100,7 +107,9 @@ void registerDecodeBenchmarks()
     {
         int size = 0;
         const auto* data = BinaryData::getNamedResource (BinaryData::namedResourceList[i], size);
-        benchmark::RegisterBenchmark ((juce::String ("BM_DecodeEmbedded/") + BinaryData::originalFilenames[i]).toRawUTF8(), decode, data, (size_t) size)->Unit (benchmark::kMillisecond);
+        const juce::String name (BinaryData::originalFilenames[i]);
+        benchmark::RegisterBenchmark (("BM_DecodeEmbedded/" + name).toRawUTF8(), decode, PngDecoder::decode, data, (size_t) size)->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark (("BM_DecodeWithJuce/" + name).toRawUTF8(), decode, decodeWithJuce, data, (size_t) size)->Unit (benchmark::kMillisecond);
     }
 
     const auto* candidates = std::getenv ("SORVANE_PNG_CANDIDATES");
@@ -112,7 +121,7 @@ void registerDecodeBenchmarks()
     {
         auto* block = files.add (new juce::MemoryBlock());
         file.loadFileAsData (*block);
-        benchmark::RegisterBenchmark (("BM_DecodeCandidate/" + file.getFileName()).toRawUTF8(), decode, block->getData(), block->getSize())->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark (("BM_DecodeCandidate/" + file.getFileName()).toRawUTF8(), decode, PngDecoder::decode, block->getData(), block->getSize())->Unit (benchmark::kMillisecond);
     }
 }
 } // namespace

@@ -1,9 +1,29 @@
 #include "gui/Artwork.h"
 
 #include "BinaryData.h"
+#include "gui/PngDecoder.h"
 
 #include <array>
 #include <mutex>
+
+juce::Image ArtworkSet::sharedPicture (const juce::String& key, const std::function<juce::Image()>& draw) const
+{
+    // Enough for the sizes of a window being resized, without keeping every one.
+    constexpr size_t keptPictures = 3;
+
+    const auto found = std::find_if (pictures.begin(), pictures.end(), [&key] (const auto& picture)
+                                     { return picture.first == key; });
+    if (found != pictures.end())
+    {
+        std::rotate (pictures.begin(), found, found + 1);
+        return pictures.front().second;
+    }
+
+    pictures.insert (pictures.begin(), { key, draw() });
+    if (pictures.size() > keptPictures)
+        pictures.pop_back();
+    return pictures.front().second;
+}
 
 namespace Artwork
 {
@@ -30,11 +50,7 @@ namespace
 
     juce::Image decode (EmbeddedPng png)
     {
-        if (png.data == nullptr)
-            return {};
-
-        juce::MemoryInputStream stream (png.data, (size_t) png.size, false);
-        return juce::ImageFileFormat::loadFrom (stream);
+        return PngDecoder::decode (png.data, (size_t) png.size);
     }
 
     // Each image decodes on a thread of its own; where no thread can be had,

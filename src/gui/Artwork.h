@@ -2,7 +2,9 @@
 
 #include "gui/PendingImage.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The editor's decoded artwork, shared by every editor of every plug-in
 // instance in the process.
@@ -51,6 +53,14 @@ struct ArtworkSet
     PendingImage vuStrip; // 128 VU meter frames
 
     Artwork::FilmstripGeometry knobFrames, vuFrames;
+
+    // A picture drawn from these images that every editor draws alike, such
+    // as the background at one size: the first editor to ask for a key draws
+    // it, the others share it. The latest few keys are kept. Message thread.
+    juce::Image sharedPicture (const juce::String& key, const std::function<juce::Image()>& draw) const;
+
+private:
+    mutable std::vector<std::pair<juce::String, juce::Image>> pictures;
 };
 
 namespace Artwork

@@ -77,23 +77,45 @@ void EditorBackground::setImages (const juce::Image& texture, const juce::Image&
     makerLogoImage = makerLogo;
 }
 
+void EditorBackground::shareWith (const ArtworkSet& artwork)
+{
+    sharedArtwork = &artwork;
+}
+
 void EditorBackground::rebuild (int width, int height, float pixelsPerEditorPixel)
 {
     if (width <= 0 || height <= 0)
         return;
 
-    // The costly layers are rendered once per size.
-    backgroundCache = juce::Image (juce::Image::ARGB, (int) ((float) width * pixelsPerEditorPixel), (int) ((float) height * pixelsPerEditorPixel), true);
-    juce::Graphics g (backgroundCache);
+    // The costly layers are rendered once per size, for every editor that
+    // draws with the same artwork.
+    const auto render = [this, width, height, pixelsPerEditorPixel]
+    { return renderCache (width, height, pixelsPerEditorPixel); };
+
+    if (sharedArtwork == nullptr)
+    {
+        backgroundCache = render();
+        return;
+    }
+
+    const auto key = juce::String (width) + "x" + juce::String (height) + " at " + juce::String (pixelsPerEditorPixel) + (panelImage.isValid() ? " textured" : " plain");
+    backgroundCache = sharedArtwork->sharedPicture ("background " + key, render);
+}
+
+juce::Image EditorBackground::renderCache (int width, int height, float pixelsPerEditorPixel) const
+{
+    juce::Image cache (juce::Image::ARGB, (int) ((float) width * pixelsPerEditorPixel), (int) ((float) height * pixelsPerEditorPixel), true);
+    juce::Graphics g (cache);
     g.addTransform (juce::AffineTransform::scale (pixelsPerEditorPixel));
 
     fillBaseGradient (g, width, height);
     if (! panelImage.isValid())
-        return;
+        return cache;
 
     drawTexture (g, panelImage, (float) width, (float) height);
     drawVignette (g, (float) width, (float) height);
     drawFrameLines (g, (float) width, (float) height);
+    return cache;
 }
 
 void EditorBackground::releaseCache()

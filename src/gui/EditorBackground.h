@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Artwork.h"
 #include "gui/EditorLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,6 +12,10 @@ class EditorBackground
 {
 public:
     void setImages (const juce::Image& texture, const juce::Image& makerLogo);
+
+    // From now on the cache is drawn once per size for every editor drawing
+    // with this artwork, which must outlive this background or be replaced.
+    void shareWith (const ArtworkSet& artwork);
 
     // Renders the costly layers for an editor of this size into the cache,
     // at this many cache pixels per editor pixel. A size of nothing keeps
@@ -25,8 +30,10 @@ public:
 
 private:
     void paintHeader (juce::Graphics& g, juce::Rectangle<int> header) const;
+    juce::Image renderCache (int width, int height, float pixelsPerEditorPixel) const;
 
     juce::Image panelImage;
     juce::Image makerLogoImage;
     juce::Image backgroundCache;
+    const ArtworkSet* sharedArtwork = nullptr;
 };

@@ -39,6 +39,7 @@ void EditorContent::setArtwork (const ArtworkSet& artwork)
 {
     meterColumn.setFilmstrip (artwork.vuStrip);
     background.setImages (artwork.panel.get(), artwork.makerLogo.get());
+    background.shareWith (artwork);
     logoButton.setLogoImage (artwork.badgeLogo.get());
 }
 

@@ -1,8 +1,10 @@
 #include "BinaryData.h"
+#include "gui/PngDecoder.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace
@@ -79,6 +81,28 @@ TEST_P (EmbeddedImages, DecodeAtTheirSizeWithTheirAlpha)
     }
 }
 
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getFormat() != b.getFormat() || a.getBounds() != b.getBounds())
+        return false;
+
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y), (size_t) (a.getWidth() * first.pixelStride)) != 0)
+            return false;
+    return true;
+}
+
+TEST_P (EmbeddedImages, TheEditorsDecoderGivesJucesPixels)
+{
+    const auto& embedded = GetParam();
+    const auto ours = PngDecoder::decode (embedded.data, (size_t) embedded.size);
+
+    ASSERT_TRUE (ours.isValid());
+    EXPECT_TRUE (samePixels (ours, decode (embedded.data, embedded.size)));
+}
+
 INSTANTIATE_TEST_SUITE_P (AllFive,
                           EmbeddedImages,
                           ::testing::ValuesIn (embeddedImages),
@@ -95,6 +119,24 @@ TEST (EmbeddedImageList, NamesTheImagesInTheirOrder)
         EXPECT_EQ (juce::String (BinaryData::namedResourceList[i]), identifier) << "entry " << i;
         EXPECT_STREQ (BinaryData::originalFilenames[i], embeddedImages[i].fileName) << "entry " << i;
     }
+}
+
+// A PNG that is cut short, damaged or not a PNG at all decodes to nothing,
+// quietly; other kinds of PNG decode as JUCE decodes them.
+TEST (PngDecoder, RefusesDamagedDataAndHandsOtherKindsToJuce)
+{
+    const juce::MemoryBlock logo (BinaryData::logo_kst_png, (size_t) BinaryData::logo_kst_pngSize);
+
+    EXPECT_FALSE (PngDecoder::decode (logo.getData(), logo.getSize() / 2).isValid()) << "cut in half";
+    EXPECT_FALSE (PngDecoder::decode (logo.getData(), 40).isValid()) << "header only";
+    EXPECT_FALSE (PngDecoder::decode ("not a picture at all", 20).isValid());
+    EXPECT_FALSE (PngDecoder::decode (nullptr, 0).isValid());
+
+    juce::Image grey (juce::Image::SingleChannel, 7, 5, true);
+    grey.setPixelAt (3, 2, juce::Colours::white);
+    juce::MemoryOutputStream encoded;
+    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (grey, encoded));
+    EXPECT_TRUE (samePixels (PngDecoder::decode (encoded.getData(), encoded.getDataSize()), decode ((const char*) encoded.getData(), (int) encoded.getDataSize())));
 }
 
 struct NamedResourceCase

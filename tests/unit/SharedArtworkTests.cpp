@@ -13,6 +13,7 @@ struct OpenEditor
     SorvaneEditor editor { processor };
 
     const juce::Image& panelImage() { return EditorParts::find<EditorContent> (editor, "content").getBackground().texture(); }
+    const juce::Image& backgroundCache() { return EditorParts::find<EditorContent> (editor, "content").getBackground().cache(); }
     const juce::Image& badgeLogoImage() { return EditorParts::find<LogoBypassButton> (editor, "logoButton").getLogoImage(); }
 };
 } // namespace
@@ -23,6 +24,7 @@ TEST (SharedArtwork, EditorsOfEveryInstanceDrawFromOneDecodedCopy)
 
     EXPECT_EQ (first.panelImage().getPixelData(), second.panelImage().getPixelData());
     EXPECT_EQ (first.badgeLogoImage().getPixelData(), second.badgeLogoImage().getPixelData());
+    EXPECT_EQ (first.backgroundCache().getPixelData(), second.backgroundCache().getPixelData()) << "background drawn twice";
     EXPECT_EQ (Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData(), Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData());
 }
 
