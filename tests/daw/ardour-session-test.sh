@@ -5,11 +5,12 @@
 # parameters back, saves the project, reopens it and checks the restored
 # value. Everything Ardour writes stays in a temporary folder.
 #
-# Usage: ardour-session-test.sh path/to/Sorvane.vst3
+# Usage: ardour-session-test.sh path/to/Sorvane.vst3 VERSION (the build's)
 # Exits 77 (skipped) when Ardour 7 is not installed.
 set -euo pipefail
 
-bundle=${1:?usage: $0 path/to/Sorvane.vst3}
+bundle=${1:?usage: $0 path/to/Sorvane.vst3 VERSION}
+version=${2:?usage: $0 path/to/Sorvane.vst3 VERSION}
 ardour_lib=/usr/lib/ardour7
 scanner=$ardour_lib/ardour-vst3-scanner
 lua_session=$(command -v ardour7-lua || true)
@@ -44,7 +45,7 @@ if ! LD_LIBRARY_PATH=$ardour_lib timeout 60 "$scanner" -f -v "$bundle" >"$work/s
     fail "ardour-vst3-scanner could not scan $bundle"
 fi
 grep -q "Found Plugin: Sorvane" "$work/scan.log" || { show_log "$work/scan.log"; fail "the scanner found no plug-in named Sorvane"; }
-grep -q 'vendor="Kestrune" category="Fx" version="1.6.0"' "$work/scan.log" || { show_log "$work/scan.log"; fail "the scanner cached the wrong identity"; }
+grep -qF "vendor=\"Kestrune\" category=\"Fx\" version=\"$version\"" "$work/scan.log" || { show_log "$work/scan.log"; fail "the scanner cached the wrong identity"; }
 
 # 2. A session with the plug-in on a stereo track.
 cat >"$work/session.lua" <<'LUA'

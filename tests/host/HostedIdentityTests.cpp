@@ -9,9 +9,9 @@ TEST (HostedIdentity, HostSeesNameVendorVersionAndCategory)
     ASSERT_NE (host, nullptr);
 
     const auto description = host->plugin().getPluginDescription();
-    EXPECT_EQ (description.name, "Sorvane");
-    EXPECT_EQ (description.manufacturerName, "Kestrune");
-    EXPECT_EQ (description.version, "1.6.0");
+    EXPECT_EQ (description.name, SORVANE_PRODUCT_NAME);
+    EXPECT_EQ (description.manufacturerName, SORVANE_COMPANY_NAME);
+    EXPECT_EQ (description.version, SORVANE_VERSION);
     EXPECT_EQ (description.category, "Fx");
     EXPECT_EQ (description.pluginFormatName, "VST3");
     EXPECT_FALSE (description.isInstrument);

@@ -28,7 +28,7 @@ TEST_F (ListingTest, ShowsIdentityBusesParametersAndPresets)
     lines.removeEmptyStrings();
     lines.trim();
 
-    EXPECT_EQ (lines[0].upToFirstOccurrenceOf (" (", false, false), "Sorvane 1.6.0 by Kestrune");
+    EXPECT_EQ (lines[0].upToFirstOccurrenceOf (" (", false, false), juce::String (SORVANE_PRODUCT_NAME) + " " + SORVANE_VERSION + " by " + SORVANE_COMPANY_NAME);
     EXPECT_EQ (lines[1], "Buses: in Input (stereo), in Sidechain (stereo, off until fed), out Output (stereo)");
 
     std::vector<juce::StringArray> parameterRows;
