@@ -43,6 +43,9 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
     return juce::parseXML (juce::String::fromUTF8 (text, length));
 }
 
+// Hosts may ask for any index; the factory table is never empty.
+int nearestProgram (int index) { return juce::jlimit (0, (int) PresetManager::factory().size() - 1, index); }
+
 // Raises a published peak without losing a value the editor has not taken yet.
 void raiseToAtLeast (std::atomic<float>& peak, float value)
 {
@@ -181,27 +184,17 @@ juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new Sorvan
 bool SorvaneProcessor::hasEditor() const { return true; }
 
 //==============================================================================
-int SorvaneProcessor::getNumPrograms() { return juce::jmax (1, (int) PresetManager::factory().size()); }
+int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }
 
 int SorvaneProcessor::getCurrentProgram() { return currentProgram; }
 
 void SorvaneProcessor::setCurrentProgram (int index)
 {
-    const auto size = (int) PresetManager::factory().size();
-    if (size == 0)
-        return;
-
-    currentProgram = juce::jlimit (0, size - 1, index);
+    currentProgram = nearestProgram (index);
     presetManager.loadFactory (currentProgram);
 }
 
-const juce::String SorvaneProcessor::getProgramName (int index)
-{
-    const auto& table = PresetManager::factory();
-    if (table.empty())
-        return {};
-    return table[(size_t) juce::jlimit (0, (int) table.size() - 1, index)].name;
-}
+const juce::String SorvaneProcessor::getProgramName (int index) { return PresetManager::factory()[(size_t) nearestProgram (index)].name; }
 
 void SorvaneProcessor::changeProgramName (int, const juce::String&) {}
 
