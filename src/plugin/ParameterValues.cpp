@@ -1,27 +1,5 @@
 #include "plugin/ParameterValues.h"
 
-ParameterValues::ParameterValues (const juce::AudioProcessorValueTreeState& tree)
-    : bypass (tree),
-      sync (tree),
-      division (tree),
-      timeMs (tree),
-      mode (tree),
-      feedback (tree),
-      tone (tree),
-      lowCut (tree),
-      modDepth (tree),
-      modRate (tree),
-      saturation (tree),
-      ducking (tree),
-      mix (tree),
-      outputDb (tree),
-      duckSource (tree),
-      duckAttack (tree),
-      duckRelease (tree),
-      duckSens (tree)
-{
-}
-
 float ParameterValues::targetDelayMs (double bpm) const noexcept
 {
     return DelayMath::targetDelayMs (sync.get(), division.get(), timeMs.get(), bpm);

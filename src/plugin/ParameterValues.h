@@ -5,9 +5,12 @@
 
 // Typed references to the raw value of every parameter, taken once from the
 // tree; the engine's values of a block are read through them.
-struct ParameterValues
+class ParameterValues
 {
-    explicit ParameterValues (const juce::AudioProcessorValueTreeState& tree);
+    const juce::AudioProcessorValueTreeState& tree; // first: every reference below is taken from it
+
+public:
+    explicit ParameterValues (const juce::AudioProcessorValueTreeState& parameterTree) : tree (parameterTree) {}
 
     // Target delay in ms from sync, division, free time and the tempo, before
     // smoothing and modulation; always within [1, 2000].
@@ -15,22 +18,22 @@ struct ParameterValues
 
     EngineParameters forEngine (double bpm) const noexcept;
 
-    const RawValue<Param::bypass> bypass;
-    const RawValue<Param::sync> sync;
-    const RawValue<Param::division> division;
-    const RawValue<Param::timeMs> timeMs;
-    const RawValue<Param::mode> mode;
-    const RawValue<Param::feedback> feedback;
-    const RawValue<Param::tone> tone;
-    const RawValue<Param::lowCut> lowCut;
-    const RawValue<Param::modDepth> modDepth;
-    const RawValue<Param::modRate> modRate;
-    const RawValue<Param::saturation> saturation;
-    const RawValue<Param::ducking> ducking;
-    const RawValue<Param::mix> mix;
-    const RawValue<Param::outputDb> outputDb;
-    const RawValue<Param::duckSource> duckSource;
-    const RawValue<Param::duckAttack> duckAttack;
-    const RawValue<Param::duckRelease> duckRelease;
-    const RawValue<Param::duckSens> duckSens;
+    const RawValue<Param::bypass> bypass { tree };
+    const RawValue<Param::sync> sync { tree };
+    const RawValue<Param::division> division { tree };
+    const RawValue<Param::timeMs> timeMs { tree };
+    const RawValue<Param::mode> mode { tree };
+    const RawValue<Param::feedback> feedback { tree };
+    const RawValue<Param::tone> tone { tree };
+    const RawValue<Param::lowCut> lowCut { tree };
+    const RawValue<Param::modDepth> modDepth { tree };
+    const RawValue<Param::modRate> modRate { tree };
+    const RawValue<Param::saturation> saturation { tree };
+    const RawValue<Param::ducking> ducking { tree };
+    const RawValue<Param::mix> mix { tree };
+    const RawValue<Param::outputDb> outputDb { tree };
+    const RawValue<Param::duckSource> duckSource { tree };
+    const RawValue<Param::duckAttack> duckAttack { tree };
+    const RawValue<Param::duckRelease> duckRelease { tree };
+    const RawValue<Param::duckSens> duckSens { tree };
 };
