@@ -68,7 +68,8 @@ SorvaneProcessor::SorvaneProcessor()
     : juce::AudioProcessor (makeBuses()),
       parameters (*this, nullptr, StateNames::root, createParameterLayout()),
       presetManager (parameters),
-      values (parameters)
+      values (parameters),
+      bypassParameter (parameters.getParameter (Param::bypass.id))
 {
     presetManager.onPresetChanged = [this] (const juce::String&, bool)
     { onPresetNameChanged(); };
@@ -172,13 +173,7 @@ void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
 bool SorvaneProcessor::acceptsMidi() const { return false; }
 bool SorvaneProcessor::producesMidi() const { return false; }
 
-juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
-{
-    // Hosts may ask while the tree is still being built.
-    if (! parameters.state.isValid())
-        return nullptr;
-    return parameters.getParameter (Param::bypass.id);
-}
+juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const { return bypassParameter; }
 
 juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this); }
 bool SorvaneProcessor::hasEditor() const { return true; }

@@ -65,6 +65,11 @@ private:
 
     const ParameterValues values;
 
+    // Taken once the tree is built: the wrapper asks for it on the audio
+    // thread before every block, where the tree's state, which a restore
+    // replaces on the message thread, must not be read.
+    juce::AudioProcessorParameter* const bypassParameter;
+
     // The last tempo a host reported; written by the audio thread, read by
     // getTailLengthSeconds from any thread.
     std::atomic<double> currentBpm { 138.0 };
