@@ -21,6 +21,14 @@ std::vector<std::string> environmentWith (const juce::String& configHome)
     return result;
 }
 
+std::vector<std::string> utf8 (const juce::StringArray& arguments)
+{
+    std::vector<std::string> result;
+    for (const auto& argument : arguments)
+        result.push_back (argument.toStdString());
+    return result;
+}
+
 std::vector<char*> pointersTo (std::vector<std::string>& strings)
 {
     std::vector<char*> pointers;
@@ -44,13 +52,12 @@ juce::File RenderRunner::executable()
     return juce::File (juce::SystemStats::getEnvironmentVariable ("SORVANE_RENDER", {}));
 }
 
-pid_t RenderRunner::start (const juce::StringArray& arguments) { return spawn (arguments, -1); }
+pid_t RenderRunner::start (const juce::StringArray& arguments) { return spawn (utf8 (arguments), -1); }
 
-pid_t RenderRunner::spawn (const juce::StringArray& arguments, int terminal)
+pid_t RenderRunner::spawn (const std::vector<std::string>& arguments, int terminal)
 {
     std::vector<std::string> argv { executable().getFullPathName().toStdString() };
-    for (const auto& argument : arguments)
-        argv.push_back (argument.toStdString());
+    argv.insert (argv.end(), arguments.begin(), arguments.end());
     auto environment = environmentWith (config.getFullPathName());
 
     const auto out = logs.getChildFile ("stdout.txt").getFullPathName();
@@ -76,7 +83,7 @@ RenderRun RenderRunner::runOnTerminal (const juce::StringArray& arguments)
         return {};
 
     logs.getChildFile ("stderr.txt").replaceWithText ({});
-    const auto child = spawn (arguments, terminal);
+    const auto child = spawn (utf8 (arguments), terminal);
     close (terminal);
 
     // Read while the child writes: a full terminal buffer would block it.
@@ -110,3 +117,5 @@ RenderRun RenderRunner::finish (pid_t child)
 }
 
 RenderRun RenderRunner::run (const juce::StringArray& arguments) { return finish (start (arguments)); }
+
+RenderRun RenderRunner::runBytes (const std::vector<std::string>& arguments) { return finish (spawn (arguments, -1)); }

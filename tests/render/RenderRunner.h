@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     RenderRun run (const juce::StringArray& arguments);
 
+    // As run, with the arguments passed byte for byte (juce::String holds
+    // only valid text).
+    RenderRun runBytes (const std::vector<std::string>& arguments);
+
     // As run, but with a terminal for stderr, as in an interactive shell.
     RenderRun runOnTerminal (const juce::StringArray& arguments);
 
@@ -33,7 +38,7 @@ public:
     static juce::File executable();
 
 private:
-    pid_t spawn (const juce::StringArray& arguments, int terminal);
+    pid_t spawn (const std::vector<std::string>& arguments, int terminal);
 
     const juce::File logs;
     const juce::File config;

@@ -34,7 +34,7 @@ int main (int argc, char* argv[])
 
     try
     {
-        run (parseOptions (juce::StringArray (argv + 1, argc - 1)));
+        run (parseOptions (argumentsFromCommandLine (argc, argv)));
         return 0;
     }
     catch (const RenderError& error)

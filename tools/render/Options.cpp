@@ -4,6 +4,7 @@
 #include "RenderError.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -172,6 +173,20 @@ void checkPositionals (Options& options, const juce::StringArray& positionals)
     }
 }
 } // namespace
+
+juce::StringArray argumentsFromCommandLine (int argc, const char* const* argv)
+{
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+    {
+        // juce::String reads a plain char* as Latin-1, which garbles every
+        // accented path and preset name.
+        if (! juce::CharPointer_UTF8::isValidString (argv[i], (int) std::strlen (argv[i])))
+            throw usageError ("argument " + juce::String (i) + " is not UTF-8 text");
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+    }
+    return arguments;
+}
 
 Options parseOptions (const juce::StringArray& arguments)
 {

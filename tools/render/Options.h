@@ -48,6 +48,10 @@ struct Options
     juce::String testSignal; // "pluck" or "kick" for --make-test-signal
 };
 
+// The program's arguments (without its name) as the UTF-8 text a shell
+// passes; throws a usage RenderError for one that is not valid UTF-8.
+juce::StringArray argumentsFromCommandLine (int argc, const char* const* argv);
+
 // Throws a usage RenderError for anything it cannot make sense of.
 Options parseOptions (const juce::StringArray& arguments);
 
