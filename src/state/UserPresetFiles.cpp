@@ -1,7 +1,10 @@
 #include "state/UserPresetFiles.h"
 
+#include "state/PresetNameOrder.h"
 #include "state/SafeFileWriter.h"
 #include "state/XmlToTree.h"
+
+#include <algorithm>
 
 namespace UserPresetFiles
 {
@@ -46,7 +49,7 @@ juce::StringArray listNames (const juce::File& folder)
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + extension))
         names.add (file.getFileNameWithoutExtension());
 
-    names.sortNatural();
+    std::sort (names.begin(), names.end(), PresetNameOrder::comesBefore);
     return names;
 }
 

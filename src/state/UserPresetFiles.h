@@ -20,7 +20,8 @@ juce::String legalFileName (const juce::String& name);
 // Where the preset called presetName lives (whether it exists or not).
 juce::File fileFor (const juce::File& folder, const juce::String& presetName);
 
-// Display names of the presets in the folder, in natural order.
+// Display names of the presets in the folder, in the one preset name order
+// (PresetNameOrder).
 juce::StringArray listNames (const juce::File& folder);
 
 // Replaces the file whole or leaves it untouched; false when nothing was written.

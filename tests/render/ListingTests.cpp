@@ -100,4 +100,31 @@ const SignalCase signalCases[] = {
 
 INSTANTIATE_TEST_SUITE_P (Renderer, TestSignalTest, ::testing::ValuesIn (signalCases), [] (const auto& row)
                           { return std::string (row.param.kind) + row.param.bpm; });
+// The renderer lists the user presets in the plug-in's one order, whatever
+// locale the shell runs in.
+class UserPresetOrderTest : public RenderFixture,
+                            public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P (UserPresetOrderTest, IsNaturalAndBlindToCaseAndAccents)
+{
+    const char* const expected[] = { "9", "Bass", "bass", "Bass 2", "Bass 10", "Ça va", "Écho", "Zed" };
+    for (const auto* name : { "Zed", "Écho", "Bass 10", "bass", "9", "Ça va", "Bass 2", "Bass" })
+        userPresetFolder().getChildFile (juce::String::fromUTF8 (name) + ".ksdly").create();
+
+    runner->setEnvironmentVariable ("LC_ALL", GetParam());
+    const auto run = render ({ "--list" });
+    ASSERT_EQ (run.exitCode, 0) << run.standardError;
+
+    auto lines = juce::StringArray::fromLines (run.standardOutput);
+    lines.trim();
+    const auto heading = lines.indexOf ("User presets in " + userPresetFolder().getFullPathName() + ":");
+    ASSERT_GE (heading, 0) << run.standardOutput;
+    for (int i = 0; i < (int) std::size (expected); ++i)
+        EXPECT_EQ (lines[heading + 1 + i], juce::String (i) + "  " + juce::String::fromUTF8 (expected[i]));
+}
+
+INSTANTIATE_TEST_SUITE_P (Renderer, UserPresetOrderTest, ::testing::Values ("C", "C.UTF-8"), [] (const auto& row)
+                          { return std::string (row.param) == "C" ? "PlainC" : "CUtf8"; });
 } // namespace

@@ -11,13 +11,15 @@ extern char** environ;
 
 namespace
 {
-std::vector<std::string> environmentWith (const juce::String& configHome)
+// The test's own environment with the given variables replaced or added.
+std::vector<std::string> environmentWith (const juce::StringPairArray& changes)
 {
     std::vector<std::string> result;
     for (auto** entry = environ; *entry != nullptr; ++entry)
-        if (! juce::String (*entry).startsWith ("XDG_CONFIG_HOME="))
+        if (! changes.containsKey (juce::String::fromUTF8 (*entry).upToFirstOccurrenceOf ("=", false, false)))
             result.emplace_back (*entry);
-    result.push_back (("XDG_CONFIG_HOME=" + configHome).toStdString());
+    for (const auto& name : changes.getAllKeys())
+        result.push_back ((name + "=" + changes[name]).toStdString());
     return result;
 }
 
@@ -45,6 +47,12 @@ RenderRunner::RenderRunner (juce::File logFolder, juce::File configHome)
 {
     logs.createDirectory();
     config.createDirectory();
+    setEnvironmentVariable ("XDG_CONFIG_HOME", config.getFullPathName());
+}
+
+void RenderRunner::setEnvironmentVariable (const juce::String& name, const juce::String& value)
+{
+    environmentChanges.set (name, value);
 }
 
 juce::File RenderRunner::executable()
@@ -58,7 +66,7 @@ pid_t RenderRunner::spawn (const std::vector<std::string>& arguments, int termin
 {
     std::vector<std::string> argv { executable().getFullPathName().toStdString() };
     argv.insert (argv.end(), arguments.begin(), arguments.end());
-    auto environment = environmentWith (config.getFullPathName());
+    auto environment = environmentWith (environmentChanges);
 
     const auto out = logs.getChildFile ("stdout.txt").getFullPathName();
     const auto err = logs.getChildFile ("stderr.txt").getFullPathName();

@@ -22,6 +22,9 @@ class RenderRunner
 public:
     RenderRunner (juce::File logFolder, juce::File configHome);
 
+    // Sets a variable of the child's environment, e.g. LC_ALL, for later runs.
+    void setEnvironmentVariable (const juce::String& name, const juce::String& value);
+
     RenderRun run (const juce::StringArray& arguments);
 
     // As run, with the arguments passed byte for byte (juce::String holds
@@ -42,4 +45,5 @@ private:
 
     const juce::File logs;
     const juce::File config;
+    juce::StringPairArray environmentChanges { false }; // variable names are case-sensitive
 };
