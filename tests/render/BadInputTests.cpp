@@ -61,6 +61,7 @@ const BadInput badInputs[] = {
     { "SetWithoutValue", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedback" }, "--set wants ID=VALUE", 2 },
     { "BlockSizeZero", { "{dir}/in.wav", "{dir}/out.wav", "--block", "0" }, "--block wants a whole number of samples from 1 to 16384", 2 },
     { "TailNotANumber", { "{dir}/in.wav", "{dir}/out.wav", "--tail", "long" }, "--tail wants auto or seconds", 2 },
+    { "TailLimitZero", { "{dir}/in.wav", "{dir}/out.wav", "--tail", "auto", "--tail-limit", "0" }, "--tail-limit wants seconds above 0 and up to 3600", 2 },
     { "TempoZero", { "{dir}/in.wav", "{dir}/out.wav", "--bpm", "0" }, "--bpm wants a tempo above 0", 2 },
 };
 

@@ -97,8 +97,9 @@ void PrintTo (const TailCase& c, std::ostream* out) { *out << c.name; }
 const TailCase tailCases[] = {
     { "NoneByDefault", {}, 0.5f, 0.0, 0.0 },
     { "FixedSeconds", { "--tail", "1.5" }, 0.5f, 1.5, 1.5 },
-    // 375 ms at 35 % feedback: 60 dB down after 2.47 s, plus 50 ms.
-    { "AutoRendersThePluginsTail", { "--tail", "auto", "--bpm", "120" }, 0.5f, 2.50, 2.53 },
+    // 375 ms at 35 % feedback: the last repeat above -90 dBFS sounds about
+    // 2.15 s after the impulse, and the output then stays below it for 2.1 s.
+    { "AutoRunsUntilTheOutputStaysSilent", { "--tail", "auto", "--bpm", "120" }, 0.5f, 4.1, 4.4 },
     // 750 ms at 75 % feedback: an 18 s tail, but a -60 dBFS impulse is below
     // -90 dBFS after a few repeats; the tail stops 2.1 s after that.
     { "AutoStopsOnceSilent", { "--tail", "auto", "--bpm", "120", "--preset", "Dub Wide" }, 0.001f, 2.1, 9.0 },
@@ -127,4 +128,56 @@ TEST_P (TailTest, OutputRunsOnForTheTail)
 
 INSTANTIATE_TEST_SUITE_P (Renderer, TailTest, ::testing::ValuesIn (tailCases), [] (const auto& row)
                           { return std::string (row.param.name); });
+// 95 % feedback at a free 2000 ms with the wet half in: repeats that take
+// minutes to fade, far past the plug-in's own 60 s tail.
+class LongAutoTailTest : public RenderFixture
+{
+protected:
+    static constexpr int inputFrames = 24000;
+
+    RenderRun renderLongFeedback (const juce::StringArray& extraArguments)
+    {
+        TestAudio::write (file ("in.wav"), TestAudio::impulse (2, inputFrames, 0.5f));
+        juce::StringArray arguments { file ("in.wav").getFullPathName(), file ("out.wav").getFullPathName(), "--tail", "auto", "--set", "sync=0", "--set", "timeMs=2000", "--set", "feedback=95", "--set", "mix=50" };
+        arguments.addArray (extraArguments);
+        return render (arguments);
+    }
+
+    // The last frame at or above -90 dBFS in any channel, or -1.
+    static int lastAudibleFrame (const juce::AudioBuffer<float>& audio)
+    {
+        constexpr float minus90Db = 3.1622776e-5f;
+        for (int i = audio.getNumSamples(); --i >= 0;)
+            for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+                if (std::abs (audio.getSample (channel, i)) >= minus90Db)
+                    return i;
+        return -1;
+    }
+};
+
+TEST_F (LongAutoTailTest, RendersUntilTheOutputStaysBelowMinus90Db)
+{
+    const auto run = renderLongFeedback ({});
+    ASSERT_EQ (run.exitCode, 0) << run.standardError;
+    EXPECT_TRUE (run.standardError.isEmpty()) << run.standardError;
+
+    const auto output = TestAudio::read (file ("out.wav"));
+    const auto tailSeconds = (output.getNumSamples() - inputFrames) / TestAudio::sampleRate;
+    EXPECT_GT (tailSeconds, 64.0) << "stopped where the plug-in's own tail ends";
+
+    // It stops 2.1 s (and at most one block more) after the last audible sample.
+    const auto quietSeconds = (output.getNumSamples() - 1 - lastAudibleFrame (output)) / TestAudio::sampleRate;
+    EXPECT_GE (quietSeconds, 2.1);
+    EXPECT_LE (quietSeconds, 2.1 + 512 / TestAudio::sampleRate);
+}
+
+TEST_F (LongAutoTailTest, StopsAtItsLimitAndSaysSo)
+{
+    const auto run = renderLongFeedback ({ "--tail-limit", "5" });
+    ASSERT_EQ (run.exitCode, 0) << run.standardError;
+    EXPECT_EQ (run.standardError, "sorvane-render: the tail was still above -90 dBFS after 5.0 s (--tail-limit); the output ends there\n");
+
+    const auto output = TestAudio::read (file ("out.wav"));
+    EXPECT_EQ (output.getNumSamples(), inputFrames + (int) (5.0 * TestAudio::sampleRate));
+}
 } // namespace

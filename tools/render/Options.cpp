@@ -10,7 +10,6 @@
 namespace
 {
 constexpr int maxBlockSize = 16384;
-constexpr double maxTailSeconds = 3600.0;
 
 // Command-line paths are relative to the working folder, as in any shell tool.
 juce::File fileFromArgument (const juce::String& path)
@@ -34,15 +33,24 @@ int parseBlockSize (const juce::String& text)
     return (int) *size;
 }
 
-TailLength parseTail (const juce::String& text)
+void parseTail (TailLength& tail, const juce::String& text)
 {
-    if (text == "auto")
-        return { true, 0.0 };
+    tail.automatic = text == "auto";
+    if (tail.automatic)
+        return;
 
     const auto seconds = parseNumber (text);
-    if (! seconds || *seconds < 0.0 || *seconds > maxTailSeconds)
-        throw usageError ("--tail wants auto or seconds from 0 to " + juce::String (maxTailSeconds, 0) + ", not \"" + text + "\"");
-    return { false, *seconds };
+    if (! seconds || *seconds < 0.0 || *seconds > longestTailSeconds)
+        throw usageError ("--tail wants auto or seconds from 0 to " + juce::String (longestTailSeconds, 0) + ", not \"" + text + "\"");
+    tail.seconds = *seconds;
+}
+
+double parseTailLimit (const juce::String& text)
+{
+    const auto seconds = parseNumber (text);
+    if (! seconds || *seconds <= 0.0 || *seconds > longestTailSeconds)
+        throw usageError ("--tail-limit wants seconds above 0 and up to " + juce::String (longestTailSeconds, 0) + ", not \"" + text + "\"");
+    return *seconds;
 }
 
 ParameterSetting parseSetting (const juce::String& text)
@@ -119,7 +127,9 @@ void applyOption (Options& options, const juce::String& option, ArgumentReader& 
     else if (option == "--sidechain")
         options.sidechain = fileFromArgument (reader.valueFor (option));
     else if (option == "--tail")
-        options.tail = parseTail (reader.valueFor (option));
+        parseTail (options.tail, reader.valueFor (option));
+    else if (option == "--tail-limit")
+        options.tail.limitSeconds = parseTailLimit (reader.valueFor (option));
     else if (option == "--block")
         options.blockSize = parseBlockSize (reader.valueFor (option));
     else if (option == "--plugin")
@@ -226,8 +236,9 @@ Options:
   --sidechain FILE     feed FILE to the sidechain bus (same sample rate as IN;
                        shorter files are padded with silence)
   --tail auto|SECONDS  keep rendering after IN ends (default 0); auto renders
-                       the plug-in's tail and stops once the output stays below
-                       -90 dBFS
+                       until the output stays below -90 dBFS for 2.1 s
+  --tail-limit SECONDS the longest an auto tail runs (default 3600), reached
+                       only by a setting that never falls silent; says so
   --block N            host block size in samples (default 512)
   --float              write 32-bit float WAV
   --plugin PATH        the Sorvane.vst3 bundle (default: this build's bundle,

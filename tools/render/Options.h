@@ -12,10 +12,16 @@ struct ParameterSetting
     juce::String value;
 };
 
+// The longest tail a render asks for, fixed or automatic.
+inline constexpr double longestTailSeconds = 3600.0;
+
 struct TailLength
 {
     bool automatic = false;
     double seconds = 0.0; // used when not automatic
+    // An automatic tail ends here if it never falls silent: no setting that
+    // fades out comes near it.
+    double limitSeconds = longestTailSeconds;
 };
 
 struct Options

@@ -64,7 +64,7 @@ void PluginSession::startFromSettings()
 
 double PluginSession::tailSeconds() const
 {
-    // An endless tail is rendered for a minute, or until it falls silent.
+    // An endless tail is expected to last a minute.
     constexpr double endlessTailSeconds = 60.0;
     const auto seconds = plugin.getTailLengthSeconds();
     return std::isfinite (seconds) ? juce::jmax (0.0, seconds) : endlessTailSeconds;

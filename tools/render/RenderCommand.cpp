@@ -63,6 +63,9 @@ void runRender (const Options& options)
     const auto result = renderThrough (session, *input, sidechain.get(), output, options.tail, progress);
     output.commit();
 
+    if (result.tailLimitReached)
+        std::cerr << "sorvane-render: the tail was still above -90 dBFS after " << juce::String (options.tail.limitSeconds, 1)
+                  << " s (--tail-limit); the output ends there" << std::endl;
     if (! options.quiet)
         std::cout << summaryLine (result, options.output) << std::endl;
 }

@@ -33,10 +33,20 @@ private:
     juce::int64 quietFrames = 0;
 };
 
-juce::int64 tailFrames (const TailLength& tail, const PluginSession& session, double sampleRate)
+// The most the tail may run: a fixed tail exactly, an automatic one until
+// it falls silent or reaches its limit.
+juce::int64 longestTailFrames (const TailLength& tail, double sampleRate)
 {
-    const auto seconds = tail.automatic ? session.tailSeconds() : tail.seconds;
-    return (juce::int64) std::ceil (seconds * sampleRate);
+    return (juce::int64) std::ceil ((tail.automatic ? tail.limitSeconds : tail.seconds) * sampleRate);
+}
+
+// What the progress bar counts towards: an automatic tail is expected to
+// last as long as the plug-in says.
+juce::int64 expectedTailFrames (const TailLength& tail, const PluginSession& session, double sampleRate)
+{
+    if (! tail.automatic)
+        return longestTailFrames (tail, sampleRate);
+    return juce::jmin (longestTailFrames (tail, sampleRate), (juce::int64) std::ceil (session.tailSeconds() * sampleRate));
 }
 
 void readInto (juce::AudioFormatReader& reader, const char* role, juce::AudioBuffer<float>& buffer, int firstChannel, int numChannels, juce::int64 position, int numSamples)
@@ -70,7 +80,8 @@ RenderResult renderThrough (PluginSession& session,
     result.sampleRate = input.sampleRate;
 
     const auto inputFrames = input.lengthInSamples;
-    const auto totalFrames = inputFrames + tailFrames (tail, session, input.sampleRate);
+    const auto totalFrames = inputFrames + longestTailFrames (tail, input.sampleRate);
+    const auto expectedFrames = inputFrames + expectedTailFrames (tail, session, input.sampleRate);
     const auto holdFrames = (juce::int64) (silenceHoldSeconds * input.sampleRate);
     const auto channels = session.mainChannels();
     const auto& buffer = session.buffer();
@@ -92,11 +103,12 @@ RenderResult renderThrough (PluginSession& session,
         silence.add (buffer, channels, numSamples);
         position += numSamples;
         result.outputFrames = position;
-        progress.update (position, totalFrames);
+        progress.update (position, expectedFrames);
 
         if (tail.automatic && position > inputFrames && silence.framesQuiet() >= holdFrames)
             break;
     }
+    result.tailLimitReached = tail.automatic && result.outputFrames == totalFrames && silence.framesQuiet() < holdFrames;
 
     progress.finish();
     result.elapsedSeconds = progress.elapsedSeconds();

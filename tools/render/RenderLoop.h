@@ -13,10 +13,12 @@ struct RenderResult
     juce::int64 outputFrames = 0;
     double sampleRate = 0.0;
     double elapsedSeconds = 0.0;
+    bool tailLimitReached = false; // an automatic tail that never fell silent
 };
 
 // Streams the input (and the sidechain) through the plug-in block by block
-// into the output, then renders the tail. Never holds more than one block of
+// into the output, then renders the tail: a fixed one, or an automatic one
+// that runs until the output has stayed below -90 dBFS, up to its limit. Never holds more than one block of
 // audio. Throws a RenderError when writing fails or the user interrupts.
 RenderResult renderThrough (PluginSession& session,
                             juce::AudioFormatReader& input,
