@@ -87,10 +87,12 @@ constexpr FactoryPreset kFactoryRows[] = {
         const auto& row = kFactoryRows[initialPresetIndex];
         bool same = true;
         size_t next = 0;
-        forEach ([&] (const auto& parameter)
-                 {
-                 if (! sameId (parameter.id, bypass.id))
-                     same = same && row.values[next++].value == storedDefault (parameter); });
+        const auto compare = [&] (const auto& parameter)
+        {
+            if (! sameId (parameter.id, bypass.id))
+                same = same && row.values[next++].value == storedDefault (parameter);
+        };
+        forEach (compare);
         return same;
     }
 
