@@ -76,6 +76,8 @@ function(sorvane_add_layer target folder)
 endfunction()
 
 sorvane_add_layer(SorvaneDsp dsp)
+include(cmake/SorvaneDspFlags.cmake)
+sorvane_dsp_flags(SorvaneDsp)
 sorvane_add_layer(SorvaneState state)
 
 include("${CMAKE_CURRENT_LIST_DIR}/SorvaneLv2.cmake")

@@ -1,6 +1,6 @@
 #include "dsp/DelayEngine.h"
 
-#include "dsp/SineOf4.h"
+#include "dsp/QuadrantSine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,23 +51,12 @@ template <StereoMode mode>
 FloatPair routeLineInputs (float xL, float xR, FloatPair wet, FloatPair fb) noexcept
 {
     if constexpr (mode == StereoMode::pingPong)
-    {
         // The mono sum into the left line only, the feedback crossed.
-        const FloatPair crossed = fb * wet.swapped();
-        return FloatPair (_mm_add_ss (crossed.v, _mm_set_ss (0.5f * (xL + xR))));
-    }
+        return plusOnLeft (fb * wet.swapped(), 0.5f * (xL + xR));
     else if constexpr (mode == StereoMode::cross)
         return FloatPair (xL, xR) + fb * wet.swapped();
     else if constexpr (mode == StereoMode::midSide)
     {
-        // [a, b] -> [a + b, a - b]
-        const auto sumAndDifference = [] (FloatPair x)
-        {
-            const __m128 negateRight = _mm_castsi128_ps (_mm_setr_epi32 (0, (int) 0x80000000, 0, 0));
-            const __m128 a = _mm_shuffle_ps (x.v, x.v, _MM_SHUFFLE (0, 0, 0, 0));
-            const __m128 b = _mm_shuffle_ps (x.v, x.v, _MM_SHUFFLE (1, 1, 1, 1));
-            return FloatPair (_mm_add_ps (a, _mm_xor_ps (b, negateRight)));
-        };
         const FloatPair half (0.5f);
         const FloatPair midAndSide = half * sumAndDifference (FloatPair (xL, xR)) + fb * (half * sumAndDifference (wet));
         return sumAndDifference (midAndSide);
@@ -141,6 +130,10 @@ void DelayEngine::setPhaseIncrements (float modRate) noexcept
 {
     const float w = DelayMath::twoPi / (float) currentSampleRate;
     phaseIncrement = { w * modRate, w * modRate * 0.85f, w * 5.3f, w * 6.7f };
+    // A phase that moves less than a sixteenth of a turn per sample cannot
+    // wrap and come back past its start within one chunk.
+    phasesStepSlowly = std::all_of (phaseIncrement.begin(), phaseIncrement.end(), [] (float step)
+                                    { return 0.0f <= step && step < DelayMath::twoPi / (float) controlInterval; });
 }
 
 // Filter cutoffs and saturation move at the control rate: the cutoff the ramp
@@ -244,44 +237,58 @@ void DelayEngine::modulate() noexcept
     const Float4 increment = Float4::loadUnaligned (phaseIncrement.data());
     const Float4 fullTurn (DelayMath::twoPi);
     Float4 phase = Float4::loadUnaligned (lfoPhase.data());
-
-    // The phases stay within one turn unless the rate is absurd; only then
-    // does the sine need the library's full range reduction.
-    const bool withinOneTurn = allLanes ((Float4() <= phase) && (phase < fullTurn) && (Float4() <= increment) && (increment < fullTurn));
     for (int i = 0; i < size; ++i)
     {
         phase = phase + increment;
         phase = select (fullTurn <= phase, phase - fullTurn, phase);
-        if (withinOneTurn)
-        {
-            SineOf4::sine (phase).store (c.sines[i]);
-            continue;
-        }
-        phase.store (c.sines[i]);
-        for (float& value : c.sines[i])
-            value = std::sin (value);
+        phase.store (c.phases[i]);
     }
     phase.storeUnaligned (lfoPhase.data());
 
     for (int i = 0; i < size; i += 4)
     {
-        // Four samples' sines, one oscillator per row.
-        __m128 mainL = _mm_load_ps (c.sines[i]);
-        __m128 mainR = _mm_load_ps (c.sines[i + 1]);
-        __m128 flutterL = _mm_load_ps (c.sines[i + 2]);
-        __m128 flutterR = _mm_load_ps (c.sines[i + 3]);
-        _MM_TRANSPOSE4_PS (mainL, mainR, flutterL, flutterR);
+        Float4 mainL = Float4::load (c.phases[i]), mainR = Float4::load (c.phases[i + 1]);
+        Float4 flutterL = Float4::load (c.phases[i + 2]), flutterR = Float4::load (c.phases[i + 3]);
+        transpose (mainL, mainR, flutterL, flutterR);
+        mainL.store (c.mainL + i);
+        mainR.store (c.mainR + i);
+        flutterL.store (c.flutterL + i);
+        flutterR.store (c.flutterR + i);
+    }
+    for (float* row : { c.mainL, c.mainR, c.flutterL, c.flutterR })
+        takeSines (row, size);
 
-        const Float4 depth = Float4::load (c.depth + i);
+    for (int i = 0; i < size; i += 4)
+    {
+        const auto row = [i] (const float* r)
+        { return Float4::load (r + i); };
+        const Float4 depth = row (c.depth);
         const Float4 flutterDepth = min (Float4 (0.08f) * depth, Float4 (0.12f));
-        const Float4 modL = depth * Float4 (mainL) + flutterDepth * Float4 (flutterL);
-        const Float4 modR = depth * Float4 (mainR) + flutterDepth * Float4 (flutterR);
-        const Float4 time = Float4::load (c.time + i);
+        const Float4 modL = depth * row (c.mainL) + flutterDepth * row (c.flutterL);
+        const Float4 modR = depth * row (c.mainR) + flutterDepth * row (c.flutterR);
+        const Float4 time = row (c.time);
         computeDelaySamples (time, modL).store (c.delayL + i);
         computeDelaySamples (time, modR).store (c.delayR + i);
     }
     delayLineL.tapsFor (c.delayL, size, c.tapL);
     delayLineR.tapsFor (c.delayR, size, c.tapR);
+}
+
+// Replaces one oscillator's phases by their sines. Within one quarter turn
+// four phases share one polynomial; a chunk that crosses a quarter, or
+// phases that left their turn, take the library's sine.
+void DelayEngine::takeSines (float* row, int size) const noexcept
+{
+    const float first = row[0], last = row[size - 1];
+    const int quarter = QuadrantSine::quarterOf (first);
+    const bool oneQuarter = phasesStepSlowly && 0.0f <= first && first <= last && last < DelayMath::twoPi && QuadrantSine::quarterOf (last) == quarter;
+    if (oneQuarter)
+    {
+        QuadrantSine::replaceBySines (row, size, quarter);
+        return;
+    }
+    for (int i = 0; i < size; ++i)
+        row[i] = std::sin (row[i]);
 }
 
 // The duck envelope follows the detector sample by sample; its gain on the

@@ -76,7 +76,8 @@ private:
 
         int start = 0, size = 0;
         alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
-        alignas (16) float sines[controlInterval][4] {}; // per sample: main L, main R, flutter L, flutter R
+        alignas (16) float phases[controlInterval][4] {}; // per sample: main L, main R, flutter L, flutter R
+        alignas (16) Row mainL {}, mainR {}, flutterL {}, flutterR {}; // per oscillator: phases, then sines
         alignas (16) Row delayL {}, delayR {};
         LagrangeTaps tapL, tapR;
         alignas (16) Row envelope {}, duckGain {};
@@ -96,6 +97,7 @@ private:
 
     void takeSmoothedValues() noexcept;
     void modulate() noexcept;
+    void takeSines (float* row, int size) const noexcept;
     Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
     template <StereoMode mode, bool stereo, bool linesAlwaysRun>
     void runLines (const EngineBlock& block) noexcept;
@@ -111,6 +113,7 @@ private:
 
     std::array<float, 4> lfoPhase {};
     std::array<float, 4> phaseIncrement {};
+    bool phasesStepSlowly = true;
     float duckEnvelope = 0.0f;
 
     float satAmount = 0.0f;

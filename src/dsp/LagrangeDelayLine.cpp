@@ -33,14 +33,11 @@ void LagrangeDelayLine::tapsFor (const float* delays, int numDelays, LagrangeTap
         Float4 whole, frac, weights[4];
         lagrangeSplit (delay, whole, frac, weights);
         frac.store (taps.frac + first);
-        _mm_store_si128 (reinterpret_cast<__m128i*> (taps.offset + first), _mm_cvttps_epi32 (whole.v));
+        storeTruncated (whole, taps.offset + first);
 
         // Four delays' weights side by side, then one row per delay.
-        __m128 w0 = weights[0].v, w1 = weights[1].v, w2 = weights[2].v, w3 = weights[3].v;
-        _MM_TRANSPOSE4_PS (w0, w1, w2, w3);
-        _mm_store_ps (taps.weights[first], w0);
-        _mm_store_ps (taps.weights[first + 1], w1);
-        _mm_store_ps (taps.weights[first + 2], w2);
-        _mm_store_ps (taps.weights[first + 3], w3);
+        transpose (weights[0], weights[1], weights[2], weights[3]);
+        for (int k = 0; k < 4; ++k)
+            weights[k].store (taps.weights[first + k]);
     }
 }

@@ -92,11 +92,7 @@ private:
 // of the scalar formula.
 inline FloatPair readPair (const LagrangeDelayLine::Ring& left, const LagrangeTaps& leftTaps, const LagrangeDelayLine::Ring& right, const LagrangeTaps& rightTaps, int i) noexcept
 {
-    const __m128 l = _mm_mul_ps (_mm_loadu_ps (left.samplesFor (leftTaps, i)), _mm_load_ps (leftTaps.weights[i]));
-    const __m128 r = _mm_mul_ps (_mm_loadu_ps (right.samplesFor (rightTaps, i)), _mm_load_ps (rightTaps.weights[i]));
-    const __m128 first = _mm_unpacklo_ps (l, r); // l0 r0 l1 r1
-    const __m128 last = _mm_unpackhi_ps (l, r); // l2 r2 l3 r3
-    const __m128 sum = _mm_add_ps (_mm_add_ps (_mm_movehl_ps (first, first), last), _mm_movehl_ps (last, last));
-    const __m128 frac = _mm_unpacklo_ps (_mm_load_ss (leftTaps.frac + i), _mm_load_ss (rightTaps.frac + i));
-    return FloatPair (_mm_add_ps (first, _mm_mul_ps (frac, sum)));
+    const Float4 l = Float4::loadUnaligned (left.samplesFor (leftTaps, i)) * Float4::load (leftTaps.weights[i]);
+    const Float4 r = Float4::loadUnaligned (right.samplesFor (rightTaps, i)) * Float4::load (rightTaps.weights[i]);
+    return weightedSums (l, r, leftTaps.frac[i], rightTaps.frac[i]);
 }

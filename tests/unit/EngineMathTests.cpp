@@ -1,6 +1,6 @@
 #include "dsp/DelayMath.h"
 #include "dsp/LagrangeDelayLine.h"
-#include "dsp/SineOf4.h"
+#include "dsp/QuadrantSine.h"
 
 #include <gtest/gtest.h>
 
@@ -250,16 +250,22 @@ TEST (Lanes, FourLaneFormulasMatchTheScalarOnesBitForBit)
     }
 }
 
-TEST (Lanes, FourLaneSineIsTheLibrarySineOverOneTurn)
+TEST (Lanes, FourLaneSineIsTheLibrarySineInEveryQuarterOfTheTurn)
 {
-    // A fine logarithmic sweep of the tiny phases and an even spread of the turn.
+    // A fine logarithmic sweep of the tiny phases and an even spread of the
+    // turn, four neighbouring phases of one quarter at a time.
     long compared = 0, differing = 0;
     float worst = 0.0f;
     const auto compare = [&] (const float (&x)[4])
     {
+        const int quarter = QuadrantSine::quarterOf (x[0]);
+        for (float value : x)
+            if (QuadrantSine::quarterOf (value) != quarter)
+                return;
         alignas (16) float in[4], out[4];
         std::memcpy (in, x, sizeof (in));
-        SineOf4::sine (Float4::load (in)).store (out);
+        std::memcpy (out, x, sizeof (out));
+        QuadrantSine::replaceBySines (out, 4, quarter);
         for (int i = 0; i < 4; ++i)
         {
             const float expected = std::sin (in[i]);
@@ -276,8 +282,12 @@ TEST (Lanes, FourLaneSineIsTheLibrarySineOverOneTurn)
         compare ({ x, std::nextafter (x, 1.0f), x * 1.00001f, x * 1.00003f });
     for (int i = 0; i < 4000000; i += 4)
         compare ({ i * (twoPi / 4.0e6f), (i + 1) * (twoPi / 4.0e6f), (i + 2) * (twoPi / 4.0e6f), (i + 3) * (twoPi / 4.0e6f) });
-    compare ({ 0.0f, std::nextafter (twoPi, 0.0f), 1.5707964f, 4.712389f });
+    compare ({ 0.0f, 0.0f, 1.0e-20f, 0.5f });
+    compare ({ 1.5707964f, 1.5707964f, 1.5707964f, 1.5707964f });
+    compare ({ 5.6f, 6.0f, 6.2f, std::nextafter (twoPi, 0.0f) });
 
+    // Every quarter of the turn was reached.
+    EXPECT_GT (compared, 3900000);
     // The library's own variants may round a rare value the other way.
     EXPECT_LE (differing, compared / 1000000) << "of " << compared;
     EXPECT_LE (worst, 6.0e-8f);

@@ -1,37 +1,17 @@
-#include "EngineHarness.h"
 #include "ReferenceDelay.h"
 
 #include <gtest/gtest.h>
 
-using namespace EngineHarness;
+#include <cmath>
+#include <vector>
 
 namespace
 {
-RawParameters readRaw (SorvaneProcessor& processor)
+struct Setting
 {
-    const auto value = [&] (const char* id)
-    { return processor.parameters.getRawParameterValue (id)->load(); };
-    RawParameters r;
-    r.bypass = value ("bypass");
-    r.sync = value ("sync");
-    r.division = value ("division");
-    r.timeMs = value ("timeMs");
-    r.mode = value ("mode");
-    r.feedback = value ("feedback");
-    r.tone = value ("tone");
-    r.lowCut = value ("hpf");
-    r.modDepth = value ("modDepth");
-    r.modRate = value ("modRate");
-    r.saturation = value ("saturation");
-    r.ducking = value ("ducking");
-    r.mix = value ("mix");
-    r.outputDb = value ("outputDb");
-    r.duckSource = value ("duckSource");
-    r.duckAttack = value ("duckAttack");
-    r.duckRelease = value ("duckRelease");
-    r.duckSens = value ("duckSens");
-    return r;
-}
+    const char* id;
+    float value;
+};
 
 struct Change
 {
@@ -58,6 +38,18 @@ constexpr double sampleRate = 48000.0;
 constexpr int lengthSamples = (int) (3.0 * sampleRate);
 const std::vector<int> blockSizes { 64, 17, 480, 1, 333, 16, 2048 };
 
+// A decaying plucked tone with a bright attack.
+float pluck (int sampleIndex, double frequency, double startSeconds)
+{
+    const double t = sampleIndex / sampleRate - startSeconds;
+    if (t < 0.0)
+        return 0.0f;
+    const double envelope = std::exp (-t * 9.0);
+    const double twoPi = juce::MathConstants<double>::twoPi;
+    const double tone = std::sin (twoPi * frequency * t) + 0.4 * std::sin (twoPi * 3.0 * frequency * t) + 0.2 * std::sin (twoPi * 5.0 * frequency * t);
+    return (float) (0.45 * envelope * tone);
+}
+
 // Plucks, a little noise and a rumble on the main input; kick-like bursts
 // on the sidechain.
 juce::AudioBuffer<float> makeInput (int mainChannels, int sidechainChannels)
@@ -67,8 +59,8 @@ juce::AudioBuffer<float> makeInput (int mainChannels, int sidechainChannels)
     for (int i = 0; i < lengthSamples; ++i)
     {
         const float noise = 0.02f * (random.nextFloat() - 0.5f);
-        const float left = pluck (i, sampleRate, 330.0, 0.01) + pluck (i, sampleRate, 1760.0, 0.9) + pluck (i, sampleRate, 110.0, 2.0) + noise;
-        const float right = pluck (i, sampleRate, 494.0, 0.2) + pluck (i, sampleRate, 2637.0, 1.3) + pluck (i, sampleRate, 55.0, 2.7) - noise;
+        const float left = pluck (i, 330.0, 0.01) + pluck (i, 1760.0, 0.9) + pluck (i, 110.0, 2.0) + noise;
+        const float right = pluck (i, 494.0, 0.2) + pluck (i, 2637.0, 1.3) + pluck (i, 55.0, 2.7) - noise;
         io.setSample (0, i, left);
         if (mainChannels > 1)
             io.setSample (1, i, right);
@@ -94,43 +86,65 @@ class EngineMatchesReference : public ::testing::TestWithParam<Scenario>
 };
 } // namespace
 
+float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channels)
+{
+    float worst = 0.0f;
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            worst = std::max (worst, std::abs (a.getSample (c, i) - b.getSample (c, i)));
+    return worst;
+}
+
+// One block of io (main channels, then sidechain channels) as the engine sees it.
+EngineBlock engineBlock (juce::AudioBuffer<float>& io, int mainChannels, int sidechainChannels, int start, int size)
+{
+    EngineBlock block;
+    block.numSamples = size;
+    block.left = io.getWritePointer (0, start);
+    block.right = mainChannels > 1 ? io.getWritePointer (1, start) : nullptr;
+    if (sidechainChannels > 0)
+    {
+        block.sidechainLeft = io.getReadPointer (mainChannels, start);
+        block.sidechainRight = io.getReadPointer (mainChannels + sidechainChannels - 1, start);
+    }
+    return block;
+}
+
 TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettings)
 {
     const auto scenario = GetParam();
-    SorvaneProcessor processor;
-    TestPlayHead playHead;
-    playHead.bpm = 128.0;
-    processor.setPlayHead (&playHead);
-    setParameter (processor, "mode", (float) scenario.mode);
-    setParameters (processor, schedule.front().settings);
+    double bpm = 128.0;
+    RawParameters raw;
+    raw.mode = (float) scenario.mode;
+    for (const auto& s : schedule.front().settings)
+        ASSERT_TRUE (raw.set (s.id, s.value)) << s.id;
 
-    prepare (processor, sampleRate, 512, scenario.mainChannels, scenario.sidechainChannels);
+    DelayEngine engine;
+    engine.prepare (sampleRate, raw.forEngine (bpm));
     ReferenceDelay reference;
-    reference.prepare (sampleRate, 512, readRaw (processor), *playHead.bpm);
+    reference.prepare (sampleRate, 512, raw, bpm);
 
     auto engineIo = makeInput (scenario.mainChannels, scenario.sidechainChannels);
     auto referenceIo = engineIo;
 
-    juce::MidiBuffer midi;
     size_t nextChange = 1, nextSize = 0;
     for (int start = 0; start < lengthSamples;)
     {
         if (nextChange < schedule.size() && start >= schedule[nextChange].atSeconds * sampleRate)
         {
             for (const auto& s : schedule[nextChange].settings)
-                setParameter (processor, s.id, s.value);
+                ASSERT_TRUE (raw.set (s.id, s.value)) << s.id;
             ++nextChange;
         }
         if (start > lengthSamples / 2)
-            playHead.bpm = 97.0;
+            bpm = 97.0;
 
         const int size = std::min (blockSizes[nextSize++ % blockSizes.size()], lengthSamples - start);
-        juce::AudioBuffer<float> engineBlock (engineIo.getArrayOfWritePointers(), engineIo.getNumChannels(), start, size);
-        processor.processBlock (engineBlock, midi);
+        engine.process (engineBlock (engineIo, scenario.mainChannels, scenario.sidechainChannels, start, size), raw.forEngine (bpm));
 
         juce::AudioBuffer<float> mainBlock (referenceIo.getArrayOfWritePointers(), scenario.mainChannels, start, size);
         juce::AudioBuffer<float> sidechainBlock (referenceIo.getArrayOfWritePointers() + scenario.mainChannels, scenario.sidechainChannels, start, size);
-        reference.process (mainBlock, scenario.sidechainChannels > 0 ? &sidechainBlock : nullptr, readRaw (processor), *playHead.bpm);
+        reference.process (mainBlock, scenario.sidechainChannels > 0 ? &sidechainBlock : nullptr, raw, bpm);
 
         start += size;
     }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "dsp/SimdFloat.h"
+
+#include <cstdint>
+
+// The single-precision sine as the C library's sinf computes it for
+// arguments below 120 (glibc, from Arm's optimized routines): the nearest
+// quarter turn n is taken off in double, then a short double polynomial for
+// the sine or the cosine of the rest, with the sign of the quarter, is
+// rounded to float. The modulated delay times rely on its results to the
+// last bit. A slow oscillator stays in one quarter for many samples, so the
+// quarter is found once for a run of phases, and the run takes one
+// polynomial four phases at a time.
+namespace QuadrantSine
+{
+// The quarter turn nearest x, rounded as sinf rounds it.
+inline int quarterOf (float x) noexcept
+{
+    return ((std::int32_t) ((double) x * 0x1.45F306DC9C883p+23) + 0x800000) >> 24;
+}
+
+namespace detail
+{
+    inline constexpr double halfPi = 0x1.921FB54442D18p0;
+
+    // Four floats, each widened, passed through f and rounded back.
+    template <typename Function>
+    inline Float4 eachWidened (Float4 x, Function f) noexcept
+    {
+        return DoublePair::rounded (f (DoublePair::lowerOf (x)), f (DoublePair::upperOf (x)));
+    }
+
+    // Quarters 0, 2 and 4: the sine of the rest, negated in quarter 2 by
+    // taking the rest the other way round.
+    template <bool negative>
+    inline void sines (float* row, int count, double offsetValue) noexcept
+    {
+        const DoublePair offset (offsetValue), s1 (-0.16666654943701084), s2 (0.0083321781461388536), s3 (-0.00019517298981385725);
+        const auto sine = [&] (DoublePair x)
+        {
+            const DoublePair r = negative ? offset - x : x - offset;
+            const DoublePair r2 = r * r;
+            const DoublePair r3 = r * r2;
+            const DoublePair tail = s2 + r2 * s3;
+            const DoublePair r5 = r3 * r2;
+            return (r + r3 * s1) + r5 * tail;
+        };
+        for (int i = 0; i < count; i += 4)
+            eachWidened (Float4::load (row + i), sine).store (row + i);
+    }
+
+    // Quarters 1 and 3: the cosine of the rest, negated in quarter 3
+    // through negated coefficients (every step is exact under negation).
+    inline void cosines (float* row, int count, double offsetValue, double sign) noexcept
+    {
+        const DoublePair offset (offsetValue), c0 (sign), c1 (sign * -0.49999999725108224), c2 (sign * 0.041666623324344516);
+        const DoublePair c3 (sign * -0.0013886763794376041), c4 (sign * 2.4390450703564542e-05);
+        const auto cosine = [&] (DoublePair x)
+        {
+            const DoublePair r = x - offset;
+            const DoublePair r2 = r * r;
+            const DoublePair r4 = r2 * r2;
+            const DoublePair tail = c3 + r2 * c4;
+            const DoublePair head = c0 + r2 * c1;
+            const DoublePair r6 = r4 * r2;
+            return (head + r4 * c2) + r6 * tail;
+        };
+        for (int i = 0; i < count; i += 4)
+            eachWidened (Float4::load (row + i), cosine).store (row + i);
+    }
+} // namespace detail
+
+// Replaces the first count values of row (rounded up to whole groups of
+// four, which row has room for) by their sines. All of them must lie in
+// quarter n = quarterOf (x).
+inline void replaceBySines (float* row, int count, int n) noexcept
+{
+    const double offset = (double) n * detail::halfPi;
+    const bool negative = (n & 2) != 0;
+    if ((n & 1) != 0)
+        detail::cosines (row, count, offset, negative ? -1.0 : 1.0);
+    else if (negative)
+        detail::sines<true> (row, count, offset);
+    else
+        detail::sines<false> (row, count, offset);
+}
+} // namespace QuadrantSine
