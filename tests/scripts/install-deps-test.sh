@@ -22,6 +22,8 @@ make_bin() {
   printf '#!/bin/sh\necho "$FAKE_UID"\n' >"$bin/id"
   printf '#!/bin/sh\n[ "$FAKE_ALL_INSTALLED" = 1 ] && echo "install ok installed"\nexit 0\n' >"$bin/dpkg-query"
   printf '#!/bin/sh\necho "apt-get $*" >>"$FAKE_LOG"\n' >"$bin/apt-get"
+  # The arm64 architecture counts as added already.
+  printf '#!/bin/sh\necho arm64\n' >"$bin/dpkg"
   if [ "$with_sudo" = yes ]; then
     printf '#!/bin/sh\necho "sudo $1" >>"$FAKE_LOG"\nexec "$@"\n' >"$bin/sudo"
   fi
