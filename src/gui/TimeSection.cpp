@@ -22,6 +22,15 @@ TimeSection::TimeSection (SorvaneProcessor& processor)
     modeBox.addItemList (Param::textsOf (Param::mode), 1);
     modeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::mode.id, modeBox);
 
+    tapButton.setComponentID ("tapButton");
+    // A tap counts when the button goes down, as a drummer's hit does.
+    tapButton.setTriggeredOnMouseDown (true);
+    tapButton.onClick = [this]
+    { onTap(); };
+    addAndMakeVisible (tapButton);
+    setTapClock ([]
+                 { return juce::Time::getMillisecondCounterHiRes(); });
+
     timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob");
     divisionKnob.setUp (*this, state, "DIVISION", Param::division.id, "divisionKnob");
     feedbackKnob.setUp (*this, state, "FEEDBACK", Param::feedback.id, "feedbackKnob");
@@ -50,6 +59,7 @@ void TimeSection::resized()
     const auto blockTop = first.getY() + (first.getHeight() - 90) / 2;
     syncButton.setBounds (x, blockTop + 2, 100, 30);
     modeBox.setBounds (x, blockTop + 42, 100, 30);
+    tapButton.setBounds (x, blockTop + 82, 100, 30);
 
     placeKnob (timeKnob, columns[1], 4);
     placeKnob (divisionKnob, columns[2], 4);
@@ -89,6 +99,35 @@ void TimeSection::updateSyncDependentUI()
 
     timeKnob.slider.updateText();
     divisionKnob.slider.updateText();
+}
+
+void TimeSection::setTapClock (std::function<double()> clock)
+{
+    tapClock = std::move (clock);
+}
+
+void TimeSection::onTap()
+{
+    const auto tappedMs = tapTempo.tap (tapClock());
+    if (! tappedMs)
+        return;
+
+    // The tapped time is a free time: sync gives way to it.
+    if (isSyncOn())
+        setParameterAsGesture (Param::sync.id, 0.0f);
+    setParameterAsGesture (Param::timeMs.id, (float) *tappedMs);
+    updateSyncDependentUI();
+}
+
+void TimeSection::setParameterAsGesture (const char* parameterID, float value)
+{
+    auto* parameter = processorRef.parameters.getParameter (parameterID);
+    if (parameter == nullptr)
+        return;
+
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    parameter->endChangeGesture();
 }
 
 void TimeSection::updateKnobTexts()

@@ -2,11 +2,13 @@
 
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
+#include "gui/TapTempo.h"
 #include "plugin/PluginProcessor.h"
 
-// TIME / LEVEL: the sync switch, the stereo mode and the TIME, DIVISION,
-// FEEDBACK and MIX knobs. Synced, TIME only shows the tempo's time and
-// DIVISION sets it; free, TIME sets it and DIVISION rests.
+// TIME / LEVEL: the sync switch, the stereo mode, the TAP button and the
+// TIME, DIVISION, FEEDBACK and MIX knobs. Synced, TIME only shows the
+// tempo's time and DIVISION sets it; free, TIME sets it and DIVISION rests.
+// Tapping sets the free time and turns sync off.
 class TimeSection : public SectionPanel
 {
 public:
@@ -20,19 +22,28 @@ public:
     void updateSyncDependentUI();
     void updateKnobTexts();
 
+    // Milliseconds on a steady clock; the taps are timed by it.
+    void setTapClock (std::function<double()> clock);
+
 private:
     bool isSyncOn() const;
+    void onTap();
+    void setParameterAsGesture (const char* parameterID, float value);
 
     SorvaneProcessor& processorRef;
 
     juce::TextButton syncButton { "SYNC" };
     juce::ComboBox modeBox;
+    juce::TextButton tapButton { "TAP" };
     Knob timeKnob, divisionKnob, feedbackKnob, mixKnob;
 
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment;
 
     std::atomic<float>* syncParam = nullptr;
+
+    TapTempo tapTempo;
+    std::function<double()> tapClock;
 
     // Change detection for the refresh; -1 makes the first refresh run the rule.
     int lastSyncOn = -1;
