@@ -15,6 +15,7 @@ public:
     // The strip may still be decoding: the first paint waits for it.
     void setFilmstrip (const PendingImage& newFilmstrip);
     void setCaption (const juce::String& newCaption);
+    const juce::Image& getFilmstrip() const { return filmstrip.get(); }
 
     void paint (juce::Graphics& g) override;
 

@@ -27,6 +27,7 @@ public:
 
     const juce::Image& cache() const { return backgroundCache; }
     const juce::Image& texture() const { return panelImage; }
+    const juce::Image& makerLogo() const { return makerLogoImage; }
 
 private:
     void paintHeader (juce::Graphics& g, juce::Rectangle<int> header) const;

@@ -1,11 +1,5 @@
 #include "gui/EditorContent.h"
 
-namespace
-{
-// The background cache holds twice the editor's pixels each way.
-constexpr float backgroundCacheScale = 2.0f;
-} // namespace
-
 EditorContent::EditorContent (SorvaneProcessor& processor, const ArtworkSet& artwork)
     : presetBar (processor.presetManager),
       timeSection (processor),
@@ -21,12 +15,20 @@ EditorContent::EditorContent (SorvaneProcessor& processor, const ArtworkSet& art
     duckSection.setComponentID ("duckSection");
     meterColumn.setComponentID ("meterColumn");
     logoButton.setComponentID ("logoButton");
+    zoomControl.setComponentID ("zoomControl");
 
     for (auto* component : std::initializer_list<juce::Component*> { &presetBar, &timeSection, &toneSection, &duckSection, &meterColumn })
         addAndMakeVisible (component);
 
     presetBar.onPresetLoaded = [this]
     { refreshControls(); };
+
+    zoomControl.onZoomChosen = [this] (float zoom)
+    {
+        if (onZoomChosen != nullptr)
+            onZoomChosen (zoom);
+    };
+    addAndMakeVisible (zoomControl);
 
     addAndMakeVisible (logoButton);
     bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.parameters, Param::bypass.id, logoButton);
@@ -40,7 +42,9 @@ void EditorContent::setArtwork (const ArtworkSet& artwork)
     meterColumn.setFilmstrip (artwork.vuStrip);
     background.setImages (artwork.panel.get(), artwork.makerLogo.get());
     background.shareWith (artwork);
+    background.rebuild (getWidth(), getHeight(), backgroundScale);
     logoButton.setLogoImage (artwork.badgeLogo.get());
+    repaint();
 }
 
 EditorContent::~EditorContent()
@@ -56,7 +60,7 @@ void EditorContent::paint (juce::Graphics& g)
 
 void EditorContent::resized()
 {
-    background.rebuild (getWidth(), getHeight(), backgroundCacheScale);
+    background.rebuild (getWidth(), getHeight(), backgroundScale);
 
     layout = EditorLayout::areasFor (getLocalBounds());
     presetBar.setBounds (layout.presetBar);
@@ -64,10 +68,31 @@ void EditorContent::resized()
     toneSection.setBounds (layout.sections[1]);
     duckSection.setBounds (layout.sections[2]);
     meterColumn.setBounds (layout.meterColumn);
-    layOutLogoButton();
+    layOutFooter();
 }
 
-void EditorContent::layOutLogoButton()
+void EditorContent::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.mods.isPopupMenu())
+        zoomControl.showMenu();
+}
+
+void EditorContent::setBackgroundScale (float pixelsPerEditorPixel)
+{
+    if (juce::approximatelyEqual (pixelsPerEditorPixel, backgroundScale))
+        return;
+
+    backgroundScale = pixelsPerEditorPixel;
+    background.rebuild (getWidth(), getHeight(), backgroundScale);
+    repaint();
+}
+
+void EditorContent::showZoom (float zoom)
+{
+    zoomControl.showZoom (zoom);
+}
+
+void EditorContent::layOutFooter()
 {
     // The emblem's aspect ratio sets the button's width at the footer's height.
     const auto& footer = layout.footer;
@@ -75,6 +100,10 @@ void EditorContent::layOutLogoButton()
     const auto width = logoButton.widthForHeight (height);
     const auto right = footer.getX() + juce::jmax (0, footer.getWidth() - 24);
     logoButton.setBounds (right - width, footer.getY() + 4, width, height);
+
+    // Left of the logo, centred in the footer's height.
+    constexpr int zoomWidth = 60, zoomHeight = 22, zoomGap = 12;
+    zoomControl.setBounds (logoButton.getX() - zoomGap - zoomWidth, footer.getCentreY() - zoomHeight / 2, zoomWidth, zoomHeight);
 }
 
 void EditorContent::refresh()

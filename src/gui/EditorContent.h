@@ -9,10 +9,12 @@
 #include "gui/PresetBar.h"
 #include "gui/TimeSection.h"
 #include "gui/ToneSection.h"
+#include "gui/ZoomControl.h"
 
-// Everything inside the editor's window, laid out at the designed 880 x 660:
-// the background, the preset bar, the three sections, the meter column and
-// the logo that switches bypass.
+// Everything inside the editor's window, laid out at the designed 880 x 660
+// (the editor scales it to its zoom): the background, the preset bar, the
+// three sections, the meter column, the zoom control and the logo that
+// switches bypass.
 class EditorContent : public juce::Component
 {
 public:
@@ -21,9 +23,18 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    // A right-click on the background opens the zoom menu.
+    void mouseDown (const juce::MouseEvent& event) override;
 
     // Draws with this artwork from now on; waits for its still images.
     void setArtwork (const ArtworkSet& artwork);
+
+    // Renders the background cache at this many pixels per editor pixel.
+    void setBackgroundScale (float pixelsPerEditorPixel);
+
+    // Shows the zoom; a size picked from the zoom menu goes to onZoomChosen.
+    void showZoom (float zoom);
+    std::function<void (float)> onZoomChosen;
 
     // One tick of the editor's 30 Hz refresh.
     void refresh();
@@ -35,7 +46,7 @@ public:
     const EditorLayout::Areas& areas() const { return layout; }
 
 private:
-    void layOutLogoButton();
+    void layOutFooter();
 
     EditorBackground background;
     PresetBar presetBar;
@@ -43,8 +54,10 @@ private:
     ToneSection toneSection;
     DuckSection duckSection;
     MeterColumn meterColumn;
+    ZoomControl zoomControl;
     LogoBypassButton logoButton;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
 
     EditorLayout::Areas layout;
+    float backgroundScale = 2.0f;
 };

@@ -1,13 +1,33 @@
 #include "gui/PluginEditor.h"
 
+#include "gui/Zoom.h"
+#include "gui/ZoomSettings.h"
+
 namespace
 {
 constexpr int refreshRateHz = 30;
+// A dragged size is remembered once it has rested for half a second.
+constexpr int zoomSaveDelayTicks = refreshRateHz / 2;
+
+juce::Rectangle<int> sizeAt (float zoom)
+{
+    return { juce::roundToInt ((float) EditorLayout::width * zoom), juce::roundToInt ((float) EditorLayout::height * zoom) };
+}
+
+// The background cache keeps at least twice the editor's pixels, as at 100 %.
+float backgroundScaleFor (float deviceScale)
+{
+    return juce::jmax (2.0f, deviceScale);
+}
 } // namespace
 
 SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
     : juce::AudioProcessorEditor (processorToEdit),
-      artwork (Artwork::acquire (Artwork::Resolution::x1)),
+      settingsFile (ZoomSettings::defaultFile()),
+      zoom (ZoomSettings::load (settingsFile)),
+      savedZoom (zoom),
+      artworkResolution (Artwork::resolutionFor (zoom)),
+      artwork (Artwork::acquire (artworkResolution)),
       content (processorToEdit, *artwork)
 {
     setLookAndFeel (&lookAndFeel);
@@ -17,7 +37,21 @@ SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
     // and its look and feel: let them take the plug-in's colours now.
     sendLookAndFeelChange();
 
-    setSize (EditorLayout::width, EditorLayout::height);
+    content.setBounds (0, 0, EditorLayout::width, EditorLayout::height);
+    content.onZoomChosen = [this] (float chosen)
+    { setZoom (chosen); };
+
+    // Resizable when the LV2 helper writes the UI's description too, so
+    // hosts let the user drag the window's corner. Setting the limits
+    // resizes the editor once: the remembered zoom is set after them.
+    const auto remembered = zoom;
+    setResizable (true, true);
+    const auto smallest = sizeAt (Zoom::minimum), largest = sizeAt (Zoom::maximum);
+    setResizeLimits (smallest.getWidth(), smallest.getHeight(), largest.getWidth(), largest.getHeight());
+    getConstrainer()->setFixedAspectRatio ((double) EditorLayout::width / (double) EditorLayout::height);
+
+    setSize (sizeAt (remembered).getWidth(), sizeAt (remembered).getHeight());
+    zoomSaveCountdown = 0;
     content.refreshControls();
     startTimerHz (refreshRateHz);
 }
@@ -30,6 +64,9 @@ SorvaneEditor::~SorvaneEditor()
         if (messageManager->isThisTheMessageThread())
             stopTimer();
 
+    if (zoomSaveCountdown > 0)
+        saveZoom();
+
     // The images go before the look and feel that draws with them.
     lookAndFeel.setKnobFilmstrip ({});
     setLookAndFeel (nullptr);
@@ -37,10 +74,73 @@ SorvaneEditor::~SorvaneEditor()
 
 void SorvaneEditor::resized()
 {
-    content.setBounds (getLocalBounds());
+    // The content keeps its designed size and is scaled to the window.
+    zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
+    content.setTransform (juce::approximatelyEqual (zoom, 1.0f) ? juce::AffineTransform() : juce::AffineTransform::scale (zoom));
+    content.showZoom (zoom);
+    followDeviceScale();
+
+    if (! juce::approximatelyEqual (zoom, savedZoom))
+        zoomSaveCountdown = zoomSaveDelayTicks;
+}
+
+void SorvaneEditor::setZoom (float newZoom)
+{
+    const auto size = sizeAt (Zoom::limited (newZoom));
+    setSize (size.getWidth(), size.getHeight());
+    saveZoom();
+}
+
+void SorvaneEditor::saveZoom()
+{
+    zoomSaveCountdown = 0;
+    if (ZoomSettings::save (settingsFile, zoom))
+        savedZoom = zoom;
+}
+
+void SorvaneEditor::setScaleFactor (float newScale)
+{
+    juce::AudioProcessorEditor::setScaleFactor (newScale);
+    followDeviceScale();
+}
+
+void SorvaneEditor::parentHierarchyChanged()
+{
+    // On a screen of its own the window may have a scale of its own.
+    followDeviceScale();
+}
+
+float SorvaneEditor::getDeviceScale() const
+{
+    auto scale = juce::Component::getApproximateScaleFactorForComponent (&content);
+    if (auto* peer = getPeer())
+        scale *= (float) peer->getPlatformScaleFactor();
+    return scale;
+}
+
+// Keeps the artwork and the background cache at the resolution they are seen at.
+void SorvaneEditor::followDeviceScale()
+{
+    const auto deviceScale = getDeviceScale();
+    const auto resolution = Artwork::resolutionFor (deviceScale);
+
+    if (resolution != artworkResolution)
+    {
+        artworkResolution = resolution;
+        artwork = Artwork::acquire (resolution);
+        lookAndFeel.setKnobFilmstrip (artwork->knobStrip);
+        content.setArtwork (*artwork);
+    }
+
+    content.setBackgroundScale (backgroundScaleFor (deviceScale));
 }
 
 void SorvaneEditor::timerCallback()
 {
     content.refresh();
+    // The window may have moved to a screen of another scale.
+    followDeviceScale();
+
+    if (zoomSaveCountdown > 0 && --zoomSaveCountdown == 0)
+        saveZoom();
 }

@@ -9,8 +9,10 @@
 
 #include <memory>
 
-// The plug-in's window: takes the shared artwork, installs the look and
-// feel, holds the content and drives its 30 Hz refresh.
+// The plug-in's window: holds the content at the user's zoom (75 to 200 %,
+// 4 : 3, remembered for the next editor), draws it with the artwork made for
+// its resolution on the screen, and drives its 30 Hz refresh. The host's own
+// scale comes on top of the zoom, as a transform of the whole editor.
 class SorvaneEditor : public juce::AudioProcessorEditor,
                       public juce::Timer
 {
@@ -20,12 +22,31 @@ public:
 
     void resized() override;
     void timerCallback() override;
+    void setScaleFactor (float newScale) override;
+    void parentHierarchyChanged() override;
+
+    // Resizes the editor to that zoom and remembers it.
+    void setZoom (float zoom);
+    float getZoom() const { return zoom; }
+
+    // Device pixels per editor pixel: the zoom times the host's and the screen's scale.
+    float getDeviceScale() const;
+    // The artwork resolution the editor draws with.
+    Artwork::Resolution getArtworkResolution() const { return artworkResolution; }
 
 private:
+    void followDeviceScale();
+    void saveZoom();
+
     Kst::LookAndFeel lookAndFeel;
+    const juce::File settingsFile;
+    float zoom;
+    float savedZoom;
     // The artwork decodes on other threads while the controls are built.
+    Artwork::Resolution artworkResolution;
     std::shared_ptr<const ArtworkSet> artwork;
     EditorContent content;
+    int zoomSaveCountdown = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneEditor)
 };

@@ -2,10 +2,12 @@
 
 #include "EditorParts.h"
 #include "RepaintCounter.h"
+#include "ScopedConfigHome.h"
 
 #include <gtest/gtest.h>
 
-// A processor with its editor open, as a host shows it.
+// A processor with its editor open, as a host shows it, in a configuration
+// folder of its own: no user presets, the zoom at 100 %.
 class EditorFixture : public ::testing::Test
 {
 protected:
@@ -64,6 +66,7 @@ protected:
 
     EditorContent& content() { return part<EditorContent> ("content"); }
 
+    ScopedConfigHome configHome;
     SorvaneProcessor processor;
     SorvaneEditor editor { processor };
 };

@@ -2,21 +2,14 @@
 
 #include "EditorFixture.h"
 #include "NameListPrinting.h"
-#include "ScopedConfigHome.h"
 
 namespace
 {
 const char* const kInitName = "Init (Dotted 1/8)";
 
-// Set up before the processor, which finds its preset folder when constructed.
-struct FreshConfigHome
-{
-    ScopedConfigHome configHome;
-};
-
 // The preset bar as the user meets it: clicks, picks in the box, keys in the
 // name editor, timer ticks, and real files in a fresh preset folder.
-class PresetBar : protected FreshConfigHome, public EditorFixture
+class PresetBar : public EditorFixture
 {
 protected:
     // The tests tick the countdowns themselves.

@@ -1,0 +1,42 @@
+#include "gui/ZoomSettings.h"
+
+#include "gui/Zoom.h"
+#include "state/UserPresetFiles.h"
+
+namespace
+{
+const juce::Identifier rootTag { "SORVANE_SETTINGS" };
+const juce::Identifier zoomAttribute { "zoom" };
+} // namespace
+
+namespace ZoomSettings
+{
+juce::File defaultFile()
+{
+    return UserPresetFiles::defaultFolder().getParentDirectory().getChildFile ("settings.xml");
+}
+
+float load (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return 1.0f;
+
+    const auto document = juce::parseXML (file);
+    if (document == nullptr || ! document->hasTagName (rootTag.toString()))
+        return 1.0f;
+
+    // Anything but a positive number is no zoom at all.
+    const auto stored = document->getDoubleAttribute (zoomAttribute, 0.0);
+    return stored > 0.0 ? Zoom::limited ((float) stored) : 1.0f;
+}
+
+bool save (const juce::File& file, float zoom)
+{
+    if (! file.getParentDirectory().createDirectory())
+        return false;
+
+    juce::XmlElement document (rootTag);
+    document.setAttribute (zoomAttribute, (double) Zoom::limited (zoom));
+    return UserPresetFiles::writeDocument (document, file);
+}
+} // namespace ZoomSettings

@@ -1,0 +1,269 @@
+#include "EditorFixture.h"
+#include "PixelTestSupport.h"
+#include "gui/Zoom.h"
+#include "gui/ZoomSettings.h"
+
+#include <cmath>
+
+namespace
+{
+using Bounds = juce::Rectangle<float>;
+
+// The parts that hold controls, and the controls' component IDs are those
+// of the parts' children.
+const char* const groups[] = { "presetBar", "timeSection", "toneSection", "duckSection", "meterColumn" };
+} // namespace
+
+class EditorZoom : public EditorFixture
+{
+protected:
+    Bounds floatBoundsInEditor (juce::Component& component)
+    {
+        return editor.getLocalArea (&component, component.getLocalBounds().toFloat());
+    }
+
+    Bounds footerInEditor()
+    {
+        auto& content = this->content();
+        return editor.getLocalArea (&content, content.areas().footer.toFloat());
+    }
+
+    // Every visible control with the area it must stay in.
+    std::vector<std::pair<juce::Component*, Bounds>> controlsWithTheirAreas()
+    {
+        std::vector<std::pair<juce::Component*, Bounds>> controls;
+        for (const auto* id : groups)
+        {
+            auto& group = part (id);
+            for (auto* child : group.getChildren())
+                if (child->isVisible())
+                    controls.emplace_back (child, floatBoundsInEditor (group));
+        }
+        for (const auto* id : { "zoomControl", "logoButton" })
+            controls.emplace_back (&part (id), footerInEditor());
+        return controls;
+    }
+
+    static juce::String nameOf (juce::Component* component)
+    {
+        return component->getComponentID().isNotEmpty() ? component->getComponentID() : component->getName();
+    }
+};
+
+TEST_F (EditorZoom, EverySizeScalesTheWindowAndKeepsEachControlInItsSectionApartFromTheOthers)
+{
+    struct Case
+    {
+        float zoom;
+        int width, height;
+    };
+    const Case cases[] = { { 0.75f, 660, 495 }, { 1.0f, 880, 660 }, { 1.25f, 1100, 825 }, { 1.5f, 1320, 990 }, { 1.75f, 1540, 1155 }, { 2.0f, 1760, 1320 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (Zoom::text (c.zoom));
+        editor.setZoom (c.zoom);
+        ASSERT_EQ (editor.getBounds(), juce::Rectangle<int> (c.width, c.height));
+        EXPECT_FLOAT_EQ (editor.getZoom(), c.zoom);
+        EXPECT_EQ (part<juce::TextButton> ("zoomControl").getButtonText(), Zoom::text (c.zoom));
+
+        const auto controls = controlsWithTheirAreas();
+        ASSERT_GT (controls.size(), 40u);
+        for (size_t i = 0; i < controls.size(); ++i)
+        {
+            const auto& [control, area] = controls[i];
+            const auto bounds = floatBoundsInEditor (*control);
+            EXPECT_TRUE (area.contains (bounds)) << nameOf (control) << " " << bounds.toString() << " outside " << area.toString();
+
+            for (size_t j = i + 1; j < controls.size(); ++j)
+            {
+                const auto other = floatBoundsInEditor (*controls[j].first);
+                EXPECT_FALSE (bounds.intersects (other)) << nameOf (control) << " overlaps " << nameOf (controls[j].first);
+            }
+        }
+    }
+}
+
+TEST_F (EditorZoom, AtOneHundredPercentTheContentIsNotTransformed)
+{
+    EXPECT_TRUE (content().getTransform().isIdentity());
+    EXPECT_EQ (content().getBounds(), juce::Rectangle<int> (880, 660));
+}
+
+TEST_F (EditorZoom, TheChosenSizeIsRememberedForEveryEditorOpenedAfterwards)
+{
+    editor.setZoom (1.5f);
+
+    SorvaneProcessor another;
+    SorvaneEditor next (another);
+    EXPECT_EQ (next.getBounds(), juce::Rectangle<int> (1320, 990));
+    EXPECT_FLOAT_EQ (ZoomSettings::load (ZoomSettings::defaultFile()), 1.5f);
+    EXPECT_EQ (ZoomSettings::defaultFile().getParentDirectory(), processor.presetManager.getPresetFolder().getParentDirectory()) << "beside the preset folder";
+}
+
+TEST_F (EditorZoom, DraggingTheCornerKeepsFourToThreeBetween75And200Percent)
+{
+    struct Case
+    {
+        juce::Rectangle<int> asked;
+        juce::Rectangle<int> given;
+    };
+    const Case cases[] = {
+        { { 1000, 750 }, { 1000, 750 } },
+        { { 1200, 750 }, { 1200, 900 } },
+        { { 300, 200 }, { 660, 495 } },
+        { { 4000, 3000 }, { 1760, 1320 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        editor.setBoundsConstrained (c.asked);
+        const auto given = editor.getBounds();
+        EXPECT_NEAR (given.getWidth(), c.given.getWidth(), 1) << c.asked.toString();
+        EXPECT_NEAR (given.getHeight(), c.given.getHeight(), 1) << c.asked.toString();
+        EXPECT_NEAR (editor.getZoom(), (float) given.getWidth() / 880.0f, 1.0e-6f);
+    }
+}
+
+TEST_F (EditorZoom, ADraggedSizeIsRememberedOnceItRests)
+{
+    editor.stopTimer();
+    editor.setBoundsConstrained ({ 1000, 750 });
+    tick (14);
+    EXPECT_FLOAT_EQ (ZoomSettings::load (ZoomSettings::defaultFile()), 1.0f) << "saved while still moving";
+    tick();
+    EXPECT_NEAR (ZoomSettings::load (ZoomSettings::defaultFile()), 1000.0f / 880.0f, 1.0e-5f);
+}
+
+TEST (ZoomSettingsFile, AnUnreadableOrStrangeFileGivesOneHundredPercent)
+{
+    ScopedConfigHome home;
+    const auto file = ZoomSettings::defaultFile();
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+
+    struct Case
+    {
+        const char* what;
+        const char* content;
+        float zoom;
+    };
+    const Case cases[] = {
+        { "not XML", "\x01\x02garbage", 1.0f },
+        { "another document", "<PARAMS zoom=\"1.5\"/>", 1.0f },
+        { "no zoom", "<SORVANE_SETTINGS/>", 1.0f },
+        { "not a number", "<SORVANE_SETTINGS zoom=\"big\"/>", 1.0f },
+        { "too small", "<SORVANE_SETTINGS zoom=\"0.1\"/>", 0.75f },
+        { "too large", "<SORVANE_SETTINGS zoom=\"9\"/>", 2.0f },
+        { "a size", "<SORVANE_SETTINGS zoom=\"1.75\"/>", 1.75f },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (file.replaceWithText (c.content));
+        EXPECT_FLOAT_EQ (ZoomSettings::load (file), c.zoom) << c.what;
+    }
+
+    ASSERT_TRUE (file.deleteFile());
+    EXPECT_FLOAT_EQ (ZoomSettings::load (file), 1.0f) << "no file";
+}
+
+TEST (ZoomSettingsFile, AFailedSaveLeavesTheOldFile)
+{
+    ScopedConfigHome home;
+    const auto file = ZoomSettings::defaultFile();
+    ASSERT_TRUE (ZoomSettings::save (file, 1.25f));
+
+    // The folder read-only: the new file cannot be written beside the old one.
+    ASSERT_TRUE (file.getParentDirectory().setReadOnly (true));
+    const auto saved = ZoomSettings::save (file, 2.0f);
+    file.getParentDirectory().setReadOnly (false);
+
+    if (saved)
+        GTEST_SKIP() << "running as a user whom read-only folders do not stop";
+    EXPECT_FLOAT_EQ (ZoomSettings::load (file), 1.25f);
+}
+
+TEST_F (EditorZoom, TheHostsScaleMultipliesTheZoom)
+{
+    editor.setZoom (1.25f);
+    editor.setScaleFactor (1.5f);
+
+    // The editor keeps its size in its own pixels; the host's transform makes it larger.
+    EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (1100, 825));
+    EXPECT_EQ (editor.getBoundsInParent(), juce::Rectangle<int> (1650, 1238));
+    EXPECT_NEAR (editor.getDeviceScale(), 1.875f, 1.0e-4f);
+    EXPECT_EQ (editor.getArtworkResolution(), Artwork::Resolution::x2);
+
+    editor.setScaleFactor (2.0f);
+    EXPECT_NEAR (editor.getDeviceScale(), 2.5f, 1.0e-4f);
+    EXPECT_EQ (content().getBackground().cache().getWidth(), 2200) << "the background at the screen's resolution";
+
+    editor.setScaleFactor (1.0f);
+    EXPECT_NEAR (editor.getDeviceScale(), 1.25f, 1.0e-4f);
+    EXPECT_EQ (editor.getArtworkResolution(), Artwork::Resolution::x1);
+    EXPECT_EQ (content().getBackground().cache().getWidth(), 1760) << "never fewer than twice the editor's pixels";
+}
+
+TEST_F (EditorZoom, From150PercentUpTheImagesAreTheArtworkMadeForTwiceTheSize)
+{
+    struct Case
+    {
+        float zoom;
+        Artwork::Resolution resolution;
+    };
+    const Case cases[] = { { 0.75f, Artwork::Resolution::x1 }, { 1.25f, Artwork::Resolution::x1 }, { 1.5f, Artwork::Resolution::x2 }, { 2.0f, Artwork::Resolution::x2 }, { 1.0f, Artwork::Resolution::x1 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (Zoom::text (c.zoom));
+        editor.setZoom (c.zoom);
+        EXPECT_EQ (editor.getArtworkResolution(), c.resolution);
+
+        const auto artwork = Artwork::acquire (c.resolution);
+        auto& lookAndFeel = dynamic_cast<Kst::LookAndFeel&> (editor.getLookAndFeel());
+        EXPECT_EQ (lookAndFeel.knobFilmstrip.get().getPixelData(), artwork->knobStrip.get().getPixelData()) << "knobs";
+        EXPECT_EQ (part<VUMeter> ("inputMeter").getFilmstrip().getPixelData(), artwork->vuStrip.get().getPixelData()) << "meters";
+        EXPECT_EQ (content().getBackground().texture().getPixelData(), artwork->panel.get().getPixelData()) << "panel";
+        EXPECT_EQ (content().getBackground().makerLogo().getPixelData(), artwork->makerLogo.get().getPixelData()) << "wordmark";
+        EXPECT_EQ (part<LogoBypassButton> ("logoButton").getLogoImage().getPixelData(), artwork->badgeLogo.get().getPixelData()) << "emblem";
+    }
+}
+
+namespace
+{
+// The steepest change of brightness from one pixel to the next: a sharp
+// edge of a letter takes one pixel, an enlarged one two or more.
+float steepestEdge (const juce::Image& image, juce::Rectangle<int> area)
+{
+    float steepest = 0.0f;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x + 1 < area.getRight(); ++x)
+            steepest = juce::jmax (steepest, std::abs (image.getPixelAt (x + 1, y).getPerceivedBrightness() - image.getPixelAt (x, y).getPerceivedBrightness()));
+    return steepest;
+}
+
+juce::Image enlarged (const juce::Image& image, int factor)
+{
+    juce::Image large (juce::Image::ARGB, image.getWidth() * factor, image.getHeight() * factor, true);
+    juce::Graphics g (large);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (image, large.getBounds().toFloat());
+    return large;
+}
+} // namespace
+
+TEST_F (EditorZoom, AtTwiceTheSizeTextIsDrawnAtTheScreensResolutionNotEnlarged)
+{
+    const auto designed = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+    editor.setZoom (2.0f);
+    const auto zoomed = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+    ASSERT_EQ (zoomed.getWidth(), 1760);
+
+    if (const auto folder = testOutputFolder())
+        writePng (zoomed, folder->getChildFile ("editor-zoom-200.png"));
+
+    // The title, the section titles and the footer line, in 200 % pixels.
+    const juce::Rectangle<int> texts[] = { { 1480, 24, 232, 44 }, { 80, 212, 160, 28 }, { 56, 1260, 300, 40 } };
+    const auto blurred = enlarged (designed, 2);
+    for (const auto& area : texts)
+        EXPECT_GT (steepestEdge (zoomed, area), 1.3f * steepestEdge (blurred, area)) << area.toString();
+}
