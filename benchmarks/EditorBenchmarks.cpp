@@ -68,6 +68,21 @@ void BM_OpenAnotherInstancesEditor (benchmark::State& state)
 }
 BENCHMARK (BM_OpenAnotherInstancesEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
 
+// From acquiring a set that nothing holds until every image of it is decoded.
+void BM_DecodeArtworkSet (benchmark::State& state)
+{
+    const auto resolution = state.range (0) == 2 ? Artwork::Resolution::x2 : Artwork::Resolution::x1;
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        const auto artwork = Artwork::acquire (resolution);
+        for (const auto* image : { &artwork->makerLogo, &artwork->badgeLogo, &artwork->panel, &artwork->knobStrip, &artwork->vuStrip })
+            benchmark::DoNotOptimize (image->get());
+        state.SetIterationTime (std::chrono::duration<double> (Clock::now() - start).count());
+    }
+}
+BENCHMARK (BM_DecodeArtworkSet)->Arg (1)->Arg (2)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+
 void BM_IdleTick (benchmark::State& state)
 {
     SorvaneProcessor processor;

@@ -1,12 +1,23 @@
-# The five images in resources/, compiled into the plug-in as the BinaryData
-# namespace. scripts/make-artwork renders them; the build only embeds them.
+# The five images in resources/, and the same at twice the size for editors
+# drawn at 150 % and more (the filmstrips in bands that decode side by side),
+# compiled into the plug-in as the BinaryData namespace. scripts/make-artwork
+# renders them; the build only embeds them.
 
 set(sorvane_artwork
     "${PROJECT_SOURCE_DIR}/resources/logo_kst.png"
     "${PROJECT_SOURCE_DIR}/resources/logo_kestrune.png"
     "${PROJECT_SOURCE_DIR}/resources/panel_metal.png"
     "${PROJECT_SOURCE_DIR}/resources/knob_strip.png"
-    "${PROJECT_SOURCE_DIR}/resources/vu_meter.png")
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter.png"
+    "${PROJECT_SOURCE_DIR}/resources/logo_kst_2x.png"
+    "${PROJECT_SOURCE_DIR}/resources/logo_kestrune_2x.png"
+    "${PROJECT_SOURCE_DIR}/resources/panel_metal_2x.png"
+    "${PROJECT_SOURCE_DIR}/resources/knob_strip_2x_0.png"
+    "${PROJECT_SOURCE_DIR}/resources/knob_strip_2x_1.png"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_0.png"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_1.png"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_2.png"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_3.png")
 
 juce_add_binary_data(SorvaneBinaryData
     NAMESPACE BinaryData

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 juce::Image ArtworkSet::sharedPicture (const juce::String& key, const std::function<juce::Image()>& draw) const
 {
@@ -29,36 +31,44 @@ namespace Artwork
 {
 namespace
 {
+    constexpr auto threadOrLater = std::launch::async | std::launch::deferred;
+
     struct EmbeddedPng
     {
         const char* data;
         int size;
     };
 
+    // A filmstrip is embedded whole or cut into bands of whole frames.
+    using Bands = std::vector<EmbeddedPng>;
+
     struct Resources
     {
-        EmbeddedPng makerLogo, badgeLogo, panel, knobStrip, vuStrip;
+        EmbeddedPng makerLogo, badgeLogo, panel;
+        Bands knobStrip, vuStrip;
     };
 
-    const Resources x1Resources {
-        { BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize },
-        { BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize },
-        { BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize },
-        { BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize },
-        { BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize },
-    };
-
-    juce::Image decode (EmbeddedPng png)
+    const Resources& resourcesFor (Resolution resolution)
     {
-        return PngDecoder::decode (png.data, (size_t) png.size);
+        using namespace BinaryData;
+        static const Resources x1 {
+            { logo_kestrune_png, logo_kestrune_pngSize },
+            { logo_kst_png, logo_kst_pngSize },
+            { panel_metal_png, panel_metal_pngSize },
+            { { knob_strip_png, knob_strip_pngSize } },
+            { { vu_meter_png, vu_meter_pngSize } },
+        };
+        static const Resources x2 {
+            { logo_kestrune_2x_png, logo_kestrune_2x_pngSize },
+            { logo_kst_2x_png, logo_kst_2x_pngSize },
+            { panel_metal_2x_png, panel_metal_2x_pngSize },
+            { { knob_strip_2x_0_png, knob_strip_2x_0_pngSize }, { knob_strip_2x_1_png, knob_strip_2x_1_pngSize } },
+            { { vu_meter_2x_0_png, vu_meter_2x_0_pngSize }, { vu_meter_2x_1_png, vu_meter_2x_1_pngSize }, { vu_meter_2x_2_png, vu_meter_2x_2_pngSize }, { vu_meter_2x_3_png, vu_meter_2x_3_pngSize } },
+        };
+        return resolution == Resolution::x2 ? x2 : x1;
     }
 
-    // Each image decodes on a thread of its own; where no thread can be had,
-    // it decodes when first read instead of failing the editor.
-    PendingImage decodeInBackground (EmbeddedPng png)
-    {
-        return PendingImage (std::async (std::launch::async | std::launch::deferred, decode, png).share());
-    }
+    juce::Image decode (EmbeddedPng png) { return PngDecoder::decode (png.data, (size_t) png.size); }
 
     // Width and height from the PNG header, without decoding.
     juce::Point<int> pngDimensions (EmbeddedPng png)
@@ -73,20 +83,70 @@ namespace
         return { bigEndian (16), bigEndian (20) };
     }
 
-    FilmstripGeometry filmstripGeometry (EmbeddedPng png)
+    // The bands stacked into one strip, each band decoding on a thread of its
+    // own straight into its rows; a null image if any band fails.
+    juce::Image decodeStrip (const Bands& bands)
     {
-        const auto size = pngDimensions (png);
-        if (size.x <= 0)
+        if (bands.size() == 1)
+            return decode (bands.front());
+
+        const auto width = pngDimensions (bands.front()).x;
+        int height = 0;
+        for (const auto& band : bands)
+            height += pngDimensions (band).y;
+
+        if (width <= 0 || height <= 0)
             return {};
 
-        return { size.x, juce::jmax (1, size.y / size.x) };
+        juce::Image strip (juce::Image::ARGB, width, height, false);
+        const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::writeOnly);
+        std::vector<std::future<bool>> decodedBands;
+        int firstRow = 0;
+
+        for (const auto& band : bands)
+        {
+            decodedBands.push_back (std::async (threadOrLater, PngDecoder::decodeInto, band.data, (size_t) band.size, std::cref (pixels), firstRow));
+            firstRow += pngDimensions (band).y;
+        }
+
+        auto complete = true;
+        for (auto& band : decodedBands)
+            complete = band.get() && complete;
+
+        return complete ? strip : juce::Image();
     }
 
-    std::shared_ptr<const ArtworkSet> startDecoding (Resolution resolution, const Resources& resources, int scale)
+    // Each image decodes on a thread of its own; where no thread can be had,
+    // it decodes when first read instead of failing the editor.
+    PendingImage decodeInBackground (EmbeddedPng png)
     {
+        return PendingImage (std::async (threadOrLater, decode, png).share());
+    }
+
+    PendingImage decodeInBackground (const Bands& bands)
+    {
+        return PendingImage (std::async (threadOrLater, decodeStrip, std::cref (bands)).share());
+    }
+
+    FilmstripGeometry filmstripGeometry (const Bands& bands)
+    {
+        const auto frameSize = pngDimensions (bands.front()).x;
+        int height = 0;
+        for (const auto& band : bands)
+            height += pngDimensions (band).y;
+
+        if (frameSize <= 0)
+            return {};
+
+        return { frameSize, juce::jmax (1, height / frameSize) };
+    }
+
+    std::shared_ptr<const ArtworkSet> startDecoding (Resolution resolution)
+    {
+        const auto& resources = resourcesFor (resolution);
         auto set = std::make_shared<ArtworkSet>();
         set->resolution = resolution;
-        set->scale = scale;
+        set->scale = resolution == Resolution::x2 ? 2 : 1;
         // The big strips first: they take longest.
         set->vuStrip = decodeInBackground (resources.vuStrip);
         set->knobStrip = decodeInBackground (resources.knobStrip);
@@ -98,13 +158,15 @@ namespace
         return set;
     }
 
-    // The sets in use, and the ones kept decoded while plug-in instances live.
+    // The sets in use, and the one kept decoded while plug-in instances live:
+    // the latest acquired, so that reopening at the same size decodes nothing
+    // and a change of size lets the other set go once no editor uses it.
     struct SharedSets
     {
         std::mutex lock;
         int instances = 0;
         std::array<std::weak_ptr<const ArtworkSet>, 2> inUse;
-        std::array<std::shared_ptr<const ArtworkSet>, 2> kept;
+        std::shared_ptr<const ArtworkSet> kept;
     };
 
     SharedSets& sharedSets()
@@ -121,23 +183,23 @@ Resolution resolutionFor (float devicePixelsPerEditorPixel)
 
 std::shared_ptr<const ArtworkSet> acquire (Resolution resolution)
 {
-    // Until the artwork is painted at twice the size, both resolutions share it.
-    resolution = Resolution::x1;
-    const auto slot = (size_t) resolution;
-
     auto& sets = sharedSets();
-    const std::scoped_lock guard (sets.lock);
-    auto set = sets.inUse[slot].lock();
-
-    if (set == nullptr)
+    std::shared_ptr<const ArtworkSet> set, released;
     {
-        set = startDecoding (resolution, x1Resources, 1);
-        sets.inUse[slot] = set;
+        const std::scoped_lock guard (sets.lock);
+        auto& inUse = sets.inUse[(size_t) resolution];
+        set = inUse.lock();
+
+        if (set == nullptr)
+        {
+            set = startDecoding (resolution);
+            inUse = set;
+        }
+
+        if (sets.instances > 0)
+            released = std::exchange (sets.kept, set);
     }
-
-    if (sets.instances > 0)
-        sets.kept[slot] = set;
-
+    // Freed outside the lock: a set still decoding waits for its threads here.
     return set;
 }
 
@@ -151,12 +213,11 @@ InstanceHold::InstanceHold()
 InstanceHold::~InstanceHold()
 {
     auto& sets = sharedSets();
-    std::array<std::shared_ptr<const ArtworkSet>, 2> released;
+    std::shared_ptr<const ArtworkSet> released;
     {
         const std::scoped_lock guard (sets.lock);
         if (--sets.instances == 0)
-            released.swap (sets.kept);
+            released = std::move (sets.kept);
     }
-    // Freed outside the lock: a set still decoding waits for its threads here.
 }
 } // namespace Artwork

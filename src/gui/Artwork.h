@@ -14,9 +14,10 @@
 //
 // acquire starts decoding on background threads and returns at once; each
 // image's get() waits until that image is decoded. A set stays decoded while
-// any plug-in instance that has acquired it lives (see InstanceHold), so
-// reopening an editor or opening another instance's costs no decoding. An
-// instance that never opens its editor decodes nothing.
+// an editor holds it, and the latest set acquired also while any plug-in
+// instance lives (see InstanceHold), so reopening an editor or opening
+// another instance's costs no decoding. An instance that never opens its
+// editor decodes nothing; the last instance to go frees the artwork.
 namespace Artwork
 {
 // x1 is the artwork as designed; x2 has twice as many pixels each way, for
@@ -68,8 +69,8 @@ namespace Artwork
 // The shared set of that resolution, decoding or decoded. Message thread.
 std::shared_ptr<const ArtworkSet> acquire (Resolution resolution);
 
-// Owned by each plug-in instance: while one lives, the sets its editors
-// acquired stay decoded; when the last one goes, they are freed.
+// Owned by each plug-in instance: while one lives, the latest set acquired
+// stays decoded; when the last one goes, it is freed.
 class InstanceHold
 {
 public:

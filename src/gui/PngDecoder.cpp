@@ -80,7 +80,7 @@ namespace
         return true;
     }
 
-    bool readRows (png_structp png, const Layout& layout, png_byte* row, const juce::Image::BitmapData& pixels)
+    bool readRows (png_structp png, const Layout& layout, png_byte* row, const juce::Image::BitmapData& pixels, int firstRow)
     {
         if (setjmp (png_jmpbuf (png)) != 0)
             return false;
@@ -88,11 +88,51 @@ namespace
         for (int y = 0; y < layout.height; ++y)
         {
             png_read_row (png, row, nullptr);
-            convertRow (row, pixels.getLinePointer (y), layout.width, pixels.pixelStride, layout.hasAlpha);
+            convertRow (row, pixels.getLinePointer (firstRow + y), layout.width, pixels.pixelStride, layout.hasAlpha);
         }
 
         return true;
     }
+
+    // One PNG from its header to its last row.
+    class Reader
+    {
+    public:
+        Reader (const void* data, size_t size)
+            : source { static_cast<const juce::uint8*> (data), size }
+        {
+            png = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, stopOnError, ignoreWarning);
+            info = png != nullptr ? png_create_info_struct (png) : nullptr;
+            if (info == nullptr)
+                return;
+
+            png_set_read_fn (png, &source, readFromSource);
+            headerRead = readHeader (png, info, layout);
+        }
+
+        ~Reader() { png_destroy_read_struct (&png, info != nullptr ? &info : nullptr, nullptr); }
+
+        Reader (const Reader&) = delete;
+        Reader& operator= (const Reader&) = delete;
+
+        bool rowsFit (const juce::Image::BitmapData& pixels, int firstRow) const
+        {
+            const auto format = layout.hasAlpha ? juce::Image::ARGB : juce::Image::RGB;
+            return headerRead && layout.handled && pixels.pixelFormat == format && pixels.width == layout.width && firstRow >= 0 && firstRow + layout.height <= pixels.height;
+        }
+
+        bool readRowsInto (const juce::Image::BitmapData& pixels, int firstRow)
+        {
+            juce::HeapBlock<png_byte> row (png_get_rowbytes (png, info));
+            return readRows (png, layout, row.get(), pixels, firstRow);
+        }
+
+        Source source;
+        png_structp png = nullptr;
+        png_infop info = nullptr;
+        Layout layout;
+        bool headerRead = false;
+    };
 
     juce::Image decodeWithJuce (const void* data, size_t size)
     {
@@ -106,37 +146,32 @@ juce::Image decode (const void* data, size_t size)
     if (data == nullptr)
         return {};
 
-    auto* png = png_create_read_struct (PNG_LIBPNG_VER_STRING, nullptr, stopOnError, ignoreWarning);
-    auto* info = png != nullptr ? png_create_info_struct (png) : nullptr;
-    if (info == nullptr)
-    {
-        png_destroy_read_struct (&png, nullptr, nullptr);
-        return decodeWithJuce (data, size);
-    }
+    Reader reader (data, size);
+    const auto& layout = reader.layout;
 
-    Source source { static_cast<const juce::uint8*> (data), size };
-    png_set_read_fn (png, &source, readFromSource);
-
-    Layout layout;
-    juce::Image image;
-    const auto headerRead = readHeader (png, info, layout);
-
-    if (headerRead && layout.handled)
-    {
-        image = juce::Image (layout.hasAlpha ? juce::Image::ARGB : juce::Image::RGB, layout.width, layout.height, false);
-        juce::HeapBlock<png_byte> row (png_get_rowbytes (png, info));
-        bool complete = false;
-        {
-            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-            complete = readRows (png, layout, row.get(), pixels);
-        }
-        if (! complete)
-            image = {};
-    }
-
-    png_destroy_read_struct (&png, &info, nullptr);
     // JUCE's decoder is given only PNGs whose header reads: its error handler
     // does not survive damaged data.
-    return headerRead && ! layout.handled ? decodeWithJuce (data, size) : image;
+    if (reader.info == nullptr || (reader.headerRead && ! layout.handled))
+        return decodeWithJuce (data, size);
+
+    if (! reader.headerRead)
+        return {};
+
+    juce::Image image (layout.hasAlpha ? juce::Image::ARGB : juce::Image::RGB, layout.width, layout.height, false);
+    bool complete = false;
+    {
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+        complete = reader.readRowsInto (pixels, 0);
+    }
+    return complete ? image : juce::Image();
+}
+
+bool decodeInto (const void* data, size_t size, const juce::Image::BitmapData& destination, int firstRow)
+{
+    if (data == nullptr)
+        return false;
+
+    Reader reader (data, size);
+    return reader.rowsFit (destination, firstRow) && reader.readRowsInto (destination, firstRow);
 }
 } // namespace PngDecoder

@@ -11,4 +11,10 @@
 namespace PngDecoder
 {
 juce::Image decode (const void* data, size_t size);
-}
+
+// Decodes an 8-bit RGB or RGBA PNG into the rows of an image made beforehand,
+// from firstRow on: PNGs cut from one tall image decode side by side into it.
+// False, with the rows in any state, if the PNG is damaged or does not fit
+// the image in width, format or height.
+bool decodeInto (const void* data, size_t size, const juce::Image::BitmapData& destination, int firstRow);
+} // namespace PngDecoder

@@ -24,13 +24,23 @@ void PrintTo (const EmbeddedImage& image, std::ostream* os)
     *os << image.fileName;
 }
 
-// In the order the generator lists them.
+// In the order the generator lists them: the five designed images, then the 2x ones.
 const EmbeddedImage embeddedImages[] = {
     { "logo_kst.png", BinaryData::logo_kst_png, BinaryData::logo_kst_pngSize, 320, 251, true, 0 },
     { "logo_kestrune.png", BinaryData::logo_kestrune_png, BinaryData::logo_kestrune_pngSize, 700, 108, true, 0 },
     { "panel_metal.png", BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize, 1344, 768, false, 0 },
     { "knob_strip.png", BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize, 150, 19200, true, 128 },
     { "vu_meter.png", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize, 220, 28160, true, 128 },
+    // Twice the size, the filmstrips in bands of whole frames.
+    { "logo_kst_2x.png", BinaryData::logo_kst_2x_png, BinaryData::logo_kst_2x_pngSize, 640, 502, true, 0 },
+    { "logo_kestrune_2x.png", BinaryData::logo_kestrune_2x_png, BinaryData::logo_kestrune_2x_pngSize, 1400, 216, true, 0 },
+    { "panel_metal_2x.png", BinaryData::panel_metal_2x_png, BinaryData::panel_metal_2x_pngSize, 2688, 1536, false, 0 },
+    { "knob_strip_2x_0.png", BinaryData::knob_strip_2x_0_png, BinaryData::knob_strip_2x_0_pngSize, 300, 19200, true, 64 },
+    { "knob_strip_2x_1.png", BinaryData::knob_strip_2x_1_png, BinaryData::knob_strip_2x_1_pngSize, 300, 19200, true, 64 },
+    { "vu_meter_2x_0.png", BinaryData::vu_meter_2x_0_png, BinaryData::vu_meter_2x_0_pngSize, 440, 14080, true, 32 },
+    { "vu_meter_2x_1.png", BinaryData::vu_meter_2x_1_png, BinaryData::vu_meter_2x_1_pngSize, 440, 14080, true, 32 },
+    { "vu_meter_2x_2.png", BinaryData::vu_meter_2x_2_png, BinaryData::vu_meter_2x_2_pngSize, 440, 14080, true, 32 },
+    { "vu_meter_2x_3.png", BinaryData::vu_meter_2x_3_png, BinaryData::vu_meter_2x_3_pngSize, 440, 14080, true, 32 },
 };
 
 // Decoded the way the editor decodes it: from memory, without copying the data.
@@ -103,7 +113,7 @@ TEST_P (EmbeddedImages, TheEditorsDecoderGivesJucesPixels)
     EXPECT_TRUE (samePixels (ours, decode (embedded.data, embedded.size)));
 }
 
-INSTANTIATE_TEST_SUITE_P (AllFive,
+INSTANTIATE_TEST_SUITE_P (AtBothSizes,
                           EmbeddedImages,
                           ::testing::ValuesIn (embeddedImages),
                           [] (const auto& testParam)
@@ -137,6 +147,29 @@ TEST (PngDecoder, RefusesDamagedDataAndHandsOtherKindsToJuce)
     juce::MemoryOutputStream encoded;
     ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (grey, encoded));
     EXPECT_TRUE (samePixels (PngDecoder::decode (encoded.getData(), encoded.getDataSize()), decode ((const char*) encoded.getData(), (int) encoded.getDataSize())));
+}
+
+// Bands of a strip decode into the rows of one image; a band that does not
+// fit the image is refused.
+TEST (PngDecoder, DecodesBandsIntoTheirRowsOfOneStripAndRefusesBandsThatDoNotFit)
+{
+    const auto* band = BinaryData::vu_meter_2x_1_png;
+    const auto size = (size_t) BinaryData::vu_meter_2x_1_pngSize;
+    const auto alone = PngDecoder::decode (band, size);
+
+    juce::Image strip (juce::Image::ARGB, 440, 2 * 14080, true);
+    const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::readWrite);
+    ASSERT_TRUE (PngDecoder::decodeInto (band, size, pixels, 14080));
+    EXPECT_TRUE (samePixels (strip.getClippedImage ({ 0, 14080, 440, 14080 }).createCopy(), alone));
+    EXPECT_EQ (strip.getPixelAt (220, 7000).getAlpha(), 0) << "rows above the band untouched";
+
+    juce::Image narrow (juce::Image::ARGB, 300, 14080, true);
+    juce::Image opaque (juce::Image::RGB, 440, 14080, true);
+    EXPECT_FALSE (PngDecoder::decodeInto (band, size, pixels, 14081)) << "runs past the last row";
+    EXPECT_FALSE (PngDecoder::decodeInto (band, size, pixels, -1));
+    EXPECT_FALSE (PngDecoder::decodeInto (band, size, juce::Image::BitmapData (narrow, juce::Image::BitmapData::readWrite), 0));
+    EXPECT_FALSE (PngDecoder::decodeInto (band, size, juce::Image::BitmapData (opaque, juce::Image::BitmapData::readWrite), 0));
+    EXPECT_FALSE (PngDecoder::decodeInto (band, size / 2, pixels, 0)) << "cut in half";
 }
 
 struct NamedResourceCase

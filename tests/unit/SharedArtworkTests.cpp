@@ -66,17 +66,57 @@ TEST (SharedArtwork, WithoutAnInstanceNothingKeepsTheArtwork)
     EXPECT_TRUE (decoded.expired());
 }
 
-TEST (SharedArtwork, FilmstripGeometryIsKnownBeforeDecoding)
+TEST (SharedArtwork, ChangingResolutionLetsTheOtherSetGoOnceNoEditorUsesIt)
 {
     SorvaneProcessor processor;
-    const auto artwork = Artwork::acquire (Resolution::x1);
+    std::weak_ptr<const ArtworkSet> designed = Artwork::acquire (Resolution::x1);
+    const auto twice = Artwork::acquire (Resolution::x2);
 
-    EXPECT_EQ (artwork->scale, 1);
-    EXPECT_EQ (artwork->knobFrames.frameSize, 150);
-    EXPECT_EQ (artwork->knobFrames.frameCount, 128);
-    EXPECT_EQ (artwork->vuFrames.frameSize, 220);
-    EXPECT_EQ (artwork->vuFrames.frameCount, 128);
+    EXPECT_TRUE (designed.expired());
+    EXPECT_NE (twice->vuStrip.get().getPixelData(), nullptr);
 }
+
+struct ArtworkSize
+{
+    Resolution resolution;
+    int scale;
+    int knobFrame, vuFrame;
+    int panelWidth, panelHeight, badgeWidth, badgeHeight, wordmarkWidth, wordmarkHeight;
+};
+
+void PrintTo (const ArtworkSize& size, std::ostream* os)
+{
+    *os << size.scale << "x";
+}
+
+class ArtworkSets : public ::testing::TestWithParam<ArtworkSize>
+{
+};
+
+TEST_P (ArtworkSets, HoldEveryImageAtTheirScaleWithFramesKnownBeforeDecoding)
+{
+    const auto& expected = GetParam();
+    SorvaneProcessor processor;
+    const auto artwork = Artwork::acquire (expected.resolution);
+
+    EXPECT_EQ (artwork->resolution, expected.resolution);
+    EXPECT_EQ (artwork->scale, expected.scale);
+    EXPECT_EQ (artwork->knobFrames.frameSize, expected.knobFrame);
+    EXPECT_EQ (artwork->knobFrames.frameCount, 128);
+    EXPECT_EQ (artwork->vuFrames.frameSize, expected.vuFrame);
+    EXPECT_EQ (artwork->vuFrames.frameCount, 128);
+
+    EXPECT_EQ (artwork->knobStrip.get().getBounds(), juce::Rectangle<int> (expected.knobFrame, 128 * expected.knobFrame));
+    EXPECT_EQ (artwork->vuStrip.get().getBounds(), juce::Rectangle<int> (expected.vuFrame, 128 * expected.vuFrame));
+    EXPECT_EQ (artwork->panel.get().getBounds(), juce::Rectangle<int> (expected.panelWidth, expected.panelHeight));
+    EXPECT_EQ (artwork->badgeLogo.get().getBounds(), juce::Rectangle<int> (expected.badgeWidth, expected.badgeHeight));
+    EXPECT_EQ (artwork->makerLogo.get().getBounds(), juce::Rectangle<int> (expected.wordmarkWidth, expected.wordmarkHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P (BothResolutions,
+                          ArtworkSets,
+                          ::testing::Values (ArtworkSize { Resolution::x1, 1, 150, 220, 1344, 768, 320, 251, 700, 108 },
+                                             ArtworkSize { Resolution::x2, 2, 300, 440, 2688, 1536, 640, 502, 1400, 216 }));
 
 struct ScaleCase
 {

@@ -1,5 +1,7 @@
 #include "DecodeTiming.h"
 
+#include "gui/PngDecoder.h"
+
 namespace Art
 {
 namespace
@@ -10,8 +12,7 @@ namespace
     double decodeMilliseconds (const juce::MemoryBlock& data)
     {
         const auto start = juce::Time::getHighResolutionTicks();
-        juce::MemoryInputStream in (data, false);
-        const auto image = juce::ImageFileFormat::loadFrom (in);
+        const auto image = PngDecoder::decode (data.getData(), data.getSize());
         const auto ticks = juce::Time::getHighResolutionTicks() - start;
         return image.isValid() ? juce::Time::highResolutionTicksToSeconds (ticks) * 1000.0 : -1.0;
     }

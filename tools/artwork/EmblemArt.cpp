@@ -69,10 +69,11 @@ namespace
     }
 } // namespace
 
-juce::Image paintEmblem()
+juce::Image paintEmblem (int scale)
 {
-    juce::Image emblem (juce::Image::ARGB, kWidth, kHeight, true);
+    juce::Image emblem (juce::Image::ARGB, kWidth * scale, kHeight * scale, true);
     juce::Graphics g (emblem);
+    g.addTransform (juce::AffineTransform::scale ((float) scale));
     const auto mirror = juce::AffineTransform::scale (-1.0f, 1.0f, kWidth * 0.5f, 0.0f);
 
     paintWing (g);

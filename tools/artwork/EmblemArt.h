@@ -4,6 +4,7 @@
 
 namespace Art
 {
-// 320 × 251 RGBA: the shield monogram between two silver wings, on transparency.
-juce::Image paintEmblem();
+// 320 × 251 RGBA times scale: the shield monogram between two silver wings,
+// on transparency.
+juce::Image paintEmblem (int scale);
 } // namespace Art

@@ -150,16 +150,17 @@ namespace
     }
 } // namespace
 
-juce::Image paintKnobStrip()
+juce::Image paintKnobStrip (int scale)
 {
-    const auto body = renderSupersampled (kFrameSize, kFrameSize, 4, knobSample);
+    const auto body = renderSupersampled (kFrameSize * scale, kFrameSize * scale, 4, atScale (scale, knobSample));
 
-    const auto paintFrame = [&body] (juce::Graphics& g, int frame)
+    const auto paintFrame = [&body, scale] (juce::Graphics& g, int frame)
     {
         g.drawImageAt (body, 0, 0);
+        g.addTransform (juce::AffineTransform::scale ((float) scale));
         paintPointer (g, pointerAngle (frame));
     };
 
-    return makeFilmstrip (kFrameSize, kFrameCount, paintFrame);
+    return makeFilmstrip (kFrameSize * scale, kFrameCount, paintFrame);
 }
 } // namespace Art

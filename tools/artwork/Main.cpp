@@ -1,6 +1,7 @@
-// Renders the plug-in's five images and helps to review them.
+// Renders the plug-in's five images, at 1x and at 2x, and helps to review them.
 //
-//   ArtworkGenerator render FOLDER               writes the five PNGs into FOLDER
+//   ArtworkGenerator render FOLDER               writes every PNG into FOLDER
+//   ArtworkGenerator files                       lists their names, in the order the plug-in embeds them
 //   ArtworkGenerator contact-sheet FOLDER FILE   writes a review sheet of FOLDER's PNGs
 //   ArtworkGenerator decode-times FILE...        prints size and decode time of each file
 //
@@ -19,18 +20,41 @@ namespace
 {
 struct Artwork
 {
-    const char* fileName;
-    juce::Image (*paint)();
+    const char* name;
+    juce::Image (*paint) (int scale);
+    // At 2x the filmstrips are cut into bands of whole frames, one file each,
+    // so that the plug-in can decode them side by side.
+    int bandsAt2x;
 };
 
 // In the order the plug-in embeds them.
 const Artwork kArtworks[] = {
-    { "logo_kst.png", Art::paintEmblem },
-    { "logo_kestrune.png", Art::paintWordmark },
-    { "panel_metal.png", Art::paintPanel },
-    { "knob_strip.png", Art::paintKnobStrip },
-    { "vu_meter.png", Art::paintVuMeterStrip },
+    { "logo_kst", Art::paintEmblem, 1 },
+    { "logo_kestrune", Art::paintWordmark, 1 },
+    { "panel_metal", Art::paintPanel, 1 },
+    { "knob_strip", Art::paintKnobStrip, 2 },
+    { "vu_meter", Art::paintVuMeterStrip, 4 },
 };
+
+// The 1x images under their own names, then the 2x ones as NAME_2x.png or,
+// in bands, NAME_2x_0.png, NAME_2x_1.png and so on.
+juce::String fileName (const Artwork& artwork, int scale, int band)
+{
+    juce::String name (artwork.name);
+    if (scale == 2)
+        name << "_2x" << (artwork.bandsAt2x > 1 ? "_" + juce::String (band) : juce::String());
+    return name + ".png";
+}
+
+juce::Image bandOf (const juce::Image& image, int band, int bands)
+{
+    if (bands == 1)
+        return image;
+
+    const auto frameSize = image.getWidth();
+    const auto framesPerBand = image.getHeight() / frameSize / bands;
+    return image.getClippedImage ({ 0, band * framesPerBand * frameSize, frameSize, framesPerBand * frameSize }).createCopy();
+}
 
 int fail (const juce::String& message)
 {
@@ -45,9 +69,28 @@ int render (const juce::File& folder)
     if (! folder.createDirectory())
         return fail ("cannot create " + folder.getFullPathName());
 
-    for (const auto& artwork : kArtworks)
-        if (! Art::writePng (artwork.paint(), folder.getChildFile (artwork.fileName)))
-            return fail (juce::String ("cannot write ") + artwork.fileName);
+    for (const auto scale : { 1, 2 })
+    {
+        for (const auto& artwork : kArtworks)
+        {
+            const auto image = artwork.paint (scale);
+            const auto bands = scale == 2 ? artwork.bandsAt2x : 1;
+
+            for (int band = 0; band < bands; ++band)
+                if (! Art::writePng (bandOf (image, band, bands), folder.getChildFile (fileName (artwork, scale, band))))
+                    return fail ("cannot write " + fileName (artwork, scale, band));
+        }
+    }
+
+    return 0;
+}
+
+int listFiles()
+{
+    for (const auto scale : { 1, 2 })
+        for (const auto& artwork : kArtworks)
+            for (int band = 0; band < (scale == 2 ? artwork.bandsAt2x : 1); ++band)
+                std::printf ("%s\n", fileName (artwork, scale, band).toRawUTF8());
 
     return 0;
 }
@@ -81,11 +124,14 @@ int main (int argc, char* argv[])
     if (command == "render" && args.size() == 2)
         return render (argumentFile (args[1]));
 
+    if (command == "files" && args.size() == 1)
+        return listFiles();
+
     if (command == "contact-sheet" && args.size() == 3)
         return contactSheet (argumentFile (args[1]), argumentFile (args[2]));
 
     if (command == "decode-times" && args.size() >= 2)
         return decodeTimes (juce::StringArray (args.begin() + 1, args.size() - 1));
 
-    return fail ("usage: ArtworkGenerator render FOLDER | contact-sheet FOLDER FILE | decode-times FILE...");
+    return fail ("usage: ArtworkGenerator render FOLDER | files | contact-sheet FOLDER FILE | decode-times FILE...");
 }

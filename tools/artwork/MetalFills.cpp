@@ -1,5 +1,7 @@
 #include "MetalFills.h"
 
+#include "SharpShadow.h"
+
 namespace Art::Metal
 {
 namespace
@@ -36,8 +38,7 @@ juce::ColourGradient goldLeaf (float top, float bottom)
 
 void fillEmbossed (juce::Graphics& g, const juce::Path& shape, const juce::ColourGradient& face, float bevel)
 {
-    juce::DropShadow (juce::Colours::black.withAlpha (0.75f), juce::roundToInt (bevel * 3.0f), { 0, juce::roundToInt (bevel * 1.5f) })
-        .drawForPath (g, shape);
+    drawShadowForPath (g, juce::DropShadow (juce::Colours::black.withAlpha (0.75f), juce::roundToInt (bevel * 3.0f), { 0, juce::roundToInt (bevel * 1.5f) }), shape);
 
     g.setGradientFill (face);
     g.fillPath (shape);

@@ -4,6 +4,7 @@
 
 namespace Art
 {
-// 1344 × 768 RGB: dark brushed metal with a soft light spot at the top centre.
-juce::Image paintPanel();
+// 1344 × 768 RGB times scale: dark brushed metal with a soft light spot at
+// the top centre. The larger texture has finer grain, not wider grain.
+juce::Image paintPanel (int scale);
 } // namespace Art

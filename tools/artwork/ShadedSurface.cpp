@@ -66,6 +66,13 @@ LinearColour shade (const Material& m, Vec3 n, juce::Point<float> circleTangent)
     return { m.albedo.x * diffuse + specular, m.albedo.y * diffuse + specular, m.albedo.z * diffuse + specular, 1.0f };
 }
 
+std::function<LinearColour (float, float)> atScale (int scale, std::function<LinearColour (float, float)> shader)
+{
+    const auto unit = 1.0f / (float) scale;
+    return [unit, shader = std::move (shader)] (float x, float y)
+    { return shader (x * unit, y * unit); };
+}
+
 juce::Image renderSupersampled (int width, int height, int samplesPerAxis, const std::function<LinearColour (float, float)>& shader)
 {
     juce::Image image (juce::Image::ARGB, width, height, true);

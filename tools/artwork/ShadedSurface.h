@@ -45,6 +45,10 @@ Vec3 normalOf (const std::function<float (float, float)>& height, float x, float
 // of concentric machining marks at the point (used only when brushing > 0).
 LinearColour shade (const Material& material, Vec3 normal, juce::Point<float> circleTangent);
 
+// The shader of a surface drawn at scale times its designed size: it takes
+// pixel positions of the larger image and samples the design at them.
+std::function<LinearColour (float, float)> atScale (int scale, std::function<LinearColour (float, float)> shader);
+
 // Renders an image by averaging samplesPerAxis² samples of the shader in every
 // pixel. The shader returns premultiplied linear colour for a point in pixels.
 juce::Image renderSupersampled (int width, int height, int samplesPerAxis, const std::function<LinearColour (float, float)>& shader);

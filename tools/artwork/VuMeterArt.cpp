@@ -2,6 +2,7 @@
 
 #include "ArtworkIo.h"
 #include "ShadedSurface.h"
+#include "SharpShadow.h"
 
 namespace Art
 {
@@ -179,13 +180,14 @@ namespace
 
         juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (faceOutline);
-        juce::DropShadow (juce::Colours::black.withAlpha (0.55f), 9, { 0, 4 }).drawForPath (g, surround);
+        drawShadowForPath (g, juce::DropShadow (juce::Colours::black.withAlpha (0.55f), 9, { 0, 4 }), surround);
     }
 
-    juce::Image paintDial()
+    juce::Image paintDial (int scale)
     {
-        auto dial = renderSupersampled (kFrameSize, kFrameSize, 4, bezelSample);
+        auto dial = renderSupersampled (kFrameSize * scale, kFrameSize * scale, 4, atScale (scale, bezelSample));
         juce::Graphics g (dial);
+        g.addTransform (juce::AffineTransform::scale ((float) scale));
         paintFace (g);
         paintPercentScale (g);
         paintMainScale (g);
@@ -199,7 +201,7 @@ namespace
         const auto cap = juce::Rectangle<float> (30.0f, 30.0f).withCentre (kPivot);
         juce::Path dome;
         dome.addEllipse (cap);
-        juce::DropShadow (juce::Colours::black.withAlpha (0.5f), 5, { 0, 2 }).drawForPath (g, dome);
+        drawShadowForPath (g, juce::DropShadow (juce::Colours::black.withAlpha (0.5f), 5, { 0, 2 }), dome);
         g.setGradientFill (juce::ColourGradient (juce::Colour (0xff4a4a4e), kPivot.x - 4.0f, kPivot.y - 12.0f, juce::Colour (0xff060606), kPivot.x, kPivot.y + 8.0f, true));
         g.fillPath (dome);
     }
@@ -214,10 +216,11 @@ namespace
         g.fillEllipse (kCentre - 96.0f, kCentre - 118.0f, 192.0f, 150.0f);
     }
 
-    juce::Image paintCover()
+    juce::Image paintCover (int scale)
     {
-        juce::Image cover (juce::Image::ARGB, kFrameSize, kFrameSize, true);
+        juce::Image cover (juce::Image::ARGB, kFrameSize * scale, kFrameSize * scale, true);
         juce::Graphics g (cover);
+        g.addTransform (juce::AffineTransform::scale ((float) scale));
         paintPivotCap (g);
         paintGlass (g);
         return cover;
@@ -241,24 +244,28 @@ namespace
     void paintNeedle (juce::Graphics& g, float angle)
     {
         const auto needle = needleShape (angle);
-        juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 3, { 1, 3 }).drawForPath (g, needle);
+        drawShadowForPath (g, juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 3, { 1, 3 }), needle);
         g.setColour (juce::Colour (0xff121212));
         g.fillPath (needle);
     }
 } // namespace
 
-juce::Image paintVuMeterStrip()
+juce::Image paintVuMeterStrip (int scale)
 {
-    const auto dial = paintDial();
-    const auto cover = paintCover();
+    const auto dial = paintDial (scale);
+    const auto cover = paintCover (scale);
 
-    const auto paintFrame = [&dial, &cover] (juce::Graphics& g, int frame)
+    const auto paintFrame = [&dial, &cover, scale] (juce::Graphics& g, int frame)
     {
         g.drawImageAt (dial, 0, 0);
-        paintNeedle (g, needleAngle (frame));
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            g.addTransform (juce::AffineTransform::scale ((float) scale));
+            paintNeedle (g, needleAngle (frame));
+        }
         g.drawImageAt (cover, 0, 0);
     };
 
-    return makeFilmstrip (kFrameSize, kFrameCount, paintFrame);
+    return makeFilmstrip (kFrameSize * scale, kFrameCount, paintFrame);
 }
 } // namespace Art

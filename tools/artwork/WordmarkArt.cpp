@@ -37,10 +37,11 @@ namespace
     }
 } // namespace
 
-juce::Image paintWordmark()
+juce::Image paintWordmark (int scale)
 {
-    juce::Image wordmark (juce::Image::ARGB, kWidth, kHeight, true);
+    juce::Image wordmark (juce::Image::ARGB, kWidth * scale, kHeight * scale, true);
     juce::Graphics g (wordmark);
+    g.addTransform (juce::AffineTransform::scale ((float) scale));
     paintShieldMonogram (g, kShield);
     Metal::fillEmbossed (g, letterOutlines(), Metal::silver (kLetters.getY(), kLetters.getBottom()), 1.6f);
     paintRule (g);

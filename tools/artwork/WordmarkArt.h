@@ -4,6 +4,7 @@
 
 namespace Art
 {
-// 700 × 108 RGBA: the shield monogram and "KESTRUNE" in extended silver capitals.
-juce::Image paintWordmark();
+// 700 × 108 RGBA times scale: the shield monogram and "KESTRUNE" in extended
+// silver capitals.
+juce::Image paintWordmark (int scale);
 } // namespace Art
