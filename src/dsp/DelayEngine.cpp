@@ -107,6 +107,8 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
     satDrive = 1.0f + 6.0f * satAmount;
     satMakeupTarget = DelayMath::saturationMakeup (satAmount, satDrive);
     resetTo (makeupSmoothed, sampleRate, makeupRampSeconds, satMakeupTarget);
+    makeupHistory.prepare (maximumDelay, satMakeupTarget);
+    samplesIntoControlInterval = 0;
     satSmoothingCoeff = 1.0f - std::exp (-1.0f / ((float) sampleRate * 0.005f));
 
     duckEnvelope = 0.0f;
@@ -136,12 +138,13 @@ void DelayEngine::setPhaseIncrements (float modRate) noexcept
                                     { return 0.0f <= step && step < DelayMath::twoPi / (float) controlInterval; });
 }
 
-// Filter cutoffs and saturation move at the control rate: the cutoff the ramp
-// reaches at the end of the chunk applies from its start.
-void DelayEngine::controlUpdate (int numSamples, float saturationTarget) noexcept
+// Filter cutoffs and saturation move at the control rate, once every 16
+// samples of the running count whatever the host's block size: the cutoff
+// the ramp reaches at the end of the interval applies from its start.
+void DelayEngine::controlUpdate (float saturationTarget) noexcept
 {
-    lowCutCoefficients.setCutoff (lowCutCutoffSmoothed.skip (numSamples), currentSampleRate);
-    toneCoefficients.setCutoff (toneCutoffSmoothed.skip (numSamples), currentSampleRate);
+    lowCutCoefficients.setCutoff (lowCutCutoffSmoothed.skip (controlInterval), currentSampleRate);
+    toneCoefficients.setCutoff (toneCutoffSmoothed.skip (controlInterval), currentSampleRate);
 
     const float nextAmount = satAmount + (saturationTarget - satAmount) * satSmoothingCoeff;
     if (nextAmount == satAmount)
@@ -187,31 +190,41 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
     }
 }
 
-// Each chunk of up to 16 samples starts with a control update. What does not
-// depend on the circulating signal (smoothers, modulation, ducking) is worked
-// out for the whole chunk first; then the lines run sample by sample; then the
-// output is mixed. Each value is still computed by the same float operations
-// in the same order as a plain sample-by-sample loop would.
+// A chunk is the part of a control interval that falls into this block; an
+// interval starts with a control update. What does not depend on the
+// circulating signal (smoothers, modulation, ducking) is worked out for the
+// whole chunk first; then the lines run sample by sample; then the output is
+// mixed. Each value is still computed by the same float operations in the
+// same order as a plain sample-by-sample loop would.
 template <StereoMode mode, bool stereo>
 BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept
 {
     Float4 inputPeak, outputPeak, duckPeak;
-    for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += controlInterval)
+    for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += chunk.size)
     {
-        chunk.size = std::min (controlInterval, block.numSamples - chunk.start);
-        controlUpdate (chunk.size, constants.saturationTarget);
+        if (samplesIntoControlInterval == 0)
+            controlUpdate (constants.saturationTarget);
+        chunk.size = std::min (controlInterval - samplesIntoControlInterval, block.numSamples - chunk.start);
+        samplesIntoControlInterval = (samplesIntoControlInterval + chunk.size) % controlInterval;
+
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block, constants));
         if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, DelayMath::linesRunDuringBypass))
+        {
             runLines<mode, stereo, true> (block);
+            takeMakeups<true>();
+        }
         else
+        {
             runLines<mode, stereo, false> (block);
+            takeMakeups<false>();
+        }
 
         takeOutputGains();
-        mixChannel (block.left + chunk.start, chunk.wetL, inputPeak, outputPeak);
+        mixChannel (block.left + chunk.start, chunk.wetL, chunk.makeupOfLeft, inputPeak, outputPeak);
         if constexpr (stereo)
-            mixChannel (block.right + chunk.start, chunk.wetR, inputPeak, outputPeak);
+            mixChannel (block.right + chunk.start, chunk.wetR, chunk.makeupOfRight, inputPeak, outputPeak);
     }
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }
@@ -223,6 +236,7 @@ void DelayEngine::takeSmoothedValues() noexcept
     takeValues (delayMsSmoothed, c.time, c.size);
     takeValues (bypassSmoothed, c.bypass, c.size);
     takeValues (feedbackSmoothed, c.feedback, c.size);
+    c.makeupSteady = ! makeupSmoothed.isSmoothing();
     takeValues (makeupSmoothed, c.makeup, c.size);
     takeValues (mixSmoothed, c.mix, c.size);
     takeValues (outputGainSmoothed, c.gain, c.size);
@@ -380,6 +394,38 @@ void DelayEngine::runLines (const EngineBlock& block) noexcept
     toneFilterR.s2 = tone.s2.right();
 }
 
+// The makeup each line's repeats come back with: the one they were written
+// with. While the history holds nothing but the present makeup, that is the
+// present makeup, and nothing is read.
+template <bool linesAlwaysRun>
+void DelayEngine::takeMakeups() noexcept
+{
+    auto& c = chunk;
+    const auto linesRun = [&c] (int i)
+    { return linesAlwaysRun || DelayMath::linesRunDuringBypass (c.bypass[i]); };
+    if (c.makeupSteady && makeupHistory.holdsOnly (c.makeup[0]))
+    {
+        int writes = 0;
+        for (int i = 0; i < c.size; ++i)
+            writes += linesRun (i) ? 1 : 0;
+        makeupHistory.skip (writes);
+        c.makeupOfLeft = c.makeupOfRight = c.makeup;
+        return;
+    }
+
+    auto ring = makeupHistory.ring();
+    for (int i = 0; i < c.size; ++i)
+    {
+        c.makeupL[i] = ring.nearest (c.tapL, i);
+        c.makeupR[i] = ring.nearest (c.tapR, i);
+        if (linesRun (i))
+            ring.write (c.makeup[i]);
+    }
+    makeupHistory.keep (ring);
+    c.makeupOfLeft = c.makeupL;
+    c.makeupOfRight = c.makeupR;
+}
+
 void DelayEngine::takeOutputGains() noexcept
 {
     auto& c = chunk;
@@ -393,7 +439,7 @@ void DelayEngine::takeOutputGains() noexcept
 }
 
 // Mixes one channel in place and raises the input and output peaks.
-void DelayEngine::mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept
+void DelayEngine::mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept
 {
     const auto& c = chunk;
     int i = 0;
@@ -402,7 +448,7 @@ void DelayEngine::mixChannel (float* samples, const float* wet, Float4& inputPea
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
         const Float4 dry = Float4::loadUnaligned (samples + i);
-        const Float4 out = outputSample (dry, row (wet), row (c.duckGain), row (c.makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
+        const Float4 out = outputSample (dry, row (wet), row (c.duckGain), row (makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
         out.storeUnaligned (samples + i);
         inputPeak = max (inputPeak, abs (dry));
         outputPeak = max (outputPeak, abs (out));
@@ -410,7 +456,7 @@ void DelayEngine::mixChannel (float* samples, const float* wet, Float4& inputPea
     for (; i < c.size; ++i)
     {
         const float dry = samples[i];
-        const float out = outputSample (dry, wet[i], c.duckGain[i], c.makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
+        const float out = outputSample (dry, wet[i], c.duckGain[i], makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
         samples[i] = out;
         inputPeak = max (inputPeak, Float4 (std::abs (dry)));
         outputPeak = max (outputPeak, Float4 (std::abs (out)));

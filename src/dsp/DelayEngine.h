@@ -2,6 +2,7 @@
 
 #include "dsp/DelayMath.h"
 #include "dsp/LagrangeDelayLine.h"
+#include "dsp/MakeupHistory.h"
 #include "dsp/StateVariableFilter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -82,12 +83,16 @@ private:
         LagrangeTaps tapL, tapR;
         alignas (16) Row envelope {}, duckGain {};
         alignas (16) Row wetL {}, wetR {};
+        bool makeupSteady = true; // the makeup row holds one value
+        alignas (16) Row makeupL {}, makeupR {}; // what each line's repeats come back with
+        const float* makeupOfLeft = makeup;
+        const float* makeupOfRight = makeup;
         alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
     void retargetSmoothers (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
-    void controlUpdate (int numSamples, float saturationTarget) noexcept;
+    void controlUpdate (float saturationTarget) noexcept;
     // The delay in samples of one line for four samples' smoothed times and
     // modulation offsets.
     Float4 computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept;
@@ -101,13 +106,17 @@ private:
     Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
     template <StereoMode mode, bool stereo, bool linesAlwaysRun>
     void runLines (const EngineBlock& block) noexcept;
+    template <bool linesAlwaysRun>
+    void takeMakeups() noexcept;
     void takeOutputGains() noexcept;
-    void mixChannel (float* samples, const float* wet, Float4& inputPeak, Float4& outputPeak) const noexcept;
+    void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;
 
     bool prepared = false;
     double currentSampleRate = 44100.0;
 
     LagrangeDelayLine delayLineL, delayLineR;
+    MakeupHistory makeupHistory;
+    int samplesIntoControlInterval = 0; // of the running sample count
     StateVariableFilter<float> lowCutFilterL, lowCutFilterR, toneFilterL, toneFilterR;
     StateVariableCoefficients lowCutCoefficients, toneCoefficients;
 

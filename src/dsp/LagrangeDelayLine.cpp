@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstddef>
 
-void LagrangeDelayLine::prepare (int maximumDelaySamples)
+int LagrangeDelayLine::ringSizeFor (int maximumDelaySamples) noexcept
 {
     // Room for the longest delay and the interpolator's three older samples.
     const int needed = std::max (0, maximumDelaySamples) + 4;
     int size = 4;
     while (size < needed)
         size *= 2;
+    return size;
+}
 
+void LagrangeDelayLine::prepare (int maximumDelaySamples)
+{
+    const int size = ringSizeFor (maximumDelaySamples);
     buffer.assign ((std::size_t) (size + mirrored), 0.0f);
     mask = size - 1;
     maximumDelay = (float) std::max (0, maximumDelaySamples);

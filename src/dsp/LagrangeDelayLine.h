@@ -50,6 +50,8 @@ class LagrangeDelayLine
 public:
     // Allocates and clears; delays are limited to [0, maximumDelaySamples].
     void prepare (int maximumDelaySamples);
+    // The power-of-two ring that holds such a line.
+    static int ringSizeFor (int maximumDelaySamples) noexcept;
     void clear() noexcept;
 
     // The taps for the first numDelays delays, worked out in whole groups of

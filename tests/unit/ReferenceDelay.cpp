@@ -129,10 +129,19 @@ void ReferenceDelay::prepare (double sampleRate, int maximumBlockSize, const Raw
     drive = 1.0f + 6.0f * amount;
     makeupTarget = makeup (amount, drive);
     resetTo (makeupS, rate, 0.01, makeupTarget);
+    makeups.assign ((size_t) std::ceil (2.0 * sampleRate) + 20, makeupTarget);
+    makeupWrite = 0;
+    controlPhase = 0;
     amountCoeff = 1.0f - std::exp (-1.0f / ((float) rate * 0.005f));
 
     envelope = 0.0f;
     phase = { 0.0f, 1.5707964f, 0.0f, 1.1f };
+}
+
+float ReferenceDelay::makeupWrittenBefore (int samples) const
+{
+    const int size = (int) makeups.size();
+    return makeups[(size_t) ((makeupWrite - samples + size) % size)];
 }
 
 void ReferenceDelay::controlUpdate (int k, float saturationTarget)
@@ -185,8 +194,10 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
 
     for (int j = 0; j < n; ++j)
     {
-        if (j % 16 == 0)
-            controlUpdate (std::min (n - j, 16), saturationTarget);
+        // Control updates every 16 samples of the running count.
+        if (controlPhase == 0)
+            controlUpdate (16, saturationTarget);
+        controlPhase = (controlPhase + 1) % 16;
 
         const float xL = left[j];
         const float xR = stereo ? right[j] : xL;
@@ -202,8 +213,9 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
         const float modL = D * std::sin (phase[0]) + F * std::sin (phase[2]);
         const float modR = D * std::sin (phase[1]) + F * std::sin (phase[3]);
         const float t = delayS.getNextValue();
-        lineL.setDelay (delaySamples (t, modL));
-        lineR.setDelay (delaySamples (t, modR));
+        const float delayL = delaySamples (t, modL), delayR = delaySamples (t, modR);
+        lineL.setDelay (delayL);
+        lineR.setDelay (delayR);
 
         const float b = bypassS.getNextValue();
         float wetL = 0.0f, wetR = 0.0f;
@@ -244,10 +256,18 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
             inR = saturate (inR, amount, drive);
         }
 
+        // Each repeat comes back with the makeup it was written with: that
+        // of the sample nearest the read point.
+        const float m = makeupS.getNextValue();
+        float mL = m, mR = m;
         if (b < 1.0f)
         {
             lineL.pushSample (0, inL);
             lineR.pushSample (0, inR);
+            mL = makeupWrittenBefore ((int) delayL);
+            mR = makeupWrittenBefore ((int) delayR);
+            makeups[(size_t) makeupWrite] = m;
+            makeupWrite = (makeupWrite + 1) % (int) makeups.size();
         }
 
         float e = 0.0f;
@@ -264,9 +284,8 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
         const float d = duckS.getNextValue() * tt;
         const float g = 1.0f - d;
 
-        const float m = makeupS.getNextValue();
-        const float wL = g * wetL * m;
-        const float wR = g * wetR * m;
+        const float wL = g * wetL * mL;
+        const float wR = g * wetR * mR;
         const float mix = mixS.getNextValue();
         const float G = gainS.getNextValue();
 

@@ -6,6 +6,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <vector>
 
 // The parameter values as the tree holds them, by name; a fresh instance's
 // values to start with.
@@ -49,6 +50,8 @@ private:
     static float saturate (float x, float a, float d);
     static float makeup (float a, float d);
     void controlUpdate (int k, float saturationTarget);
+    // The makeup of the line input written that many samples ago.
+    float makeupWrittenBefore (int samples) const;
 
     double rate = 44100.0;
     Line lineL, lineR;
@@ -56,5 +59,7 @@ private:
     Linear mixS, gainS, feedbackS, depthS, duckS, delayS, bypassS, makeupS;
     Multiplicative toneS { 1.0f }, lowCutS { 1.0f };
     std::array<float, 4> phase {};
+    std::vector<float> makeups;
+    int makeupWrite = 0, controlPhase = 0;
     float envelope = 0, amount = 0, drive = 1, makeupTarget = 1, amountCoeff = 0.2f;
 };
