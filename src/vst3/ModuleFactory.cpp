@@ -1,0 +1,100 @@
+#include "vst3/GuardedComponent.h"
+
+#include <pluginterfaces/base/ipluginbase.h>
+
+#include <atomic>
+#include <cstring>
+
+using namespace Steinberg;
+
+// JUCE's own entry point, renamed in its wrapper's unit by the build, so
+// that the module's exported GetPluginFactory is the one below.
+extern "C" IPluginFactory* PLUGIN_API juceGetPluginFactory();
+
+namespace
+{
+// JUCE's factory, handing out its processor component behind a
+// GuardedComponent; the edit controller and everything else pass as they are.
+class GuardingFactory : public IPluginFactory3
+{
+public:
+    explicit GuardingFactory (IPluginFactory3& juceFactory) : factory (juceFactory) {}
+
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
+    {
+        if (obj == nullptr)
+            return kInvalidArgument;
+        for (const auto* known : { &FUnknown::iid, &IPluginFactory::iid, &IPluginFactory2::iid, &IPluginFactory3::iid })
+        {
+            if (FUnknownPrivate::iidEqual (interfaceId, *known))
+            {
+                addRef();
+                *obj = this;
+                return kResultOk;
+            }
+        }
+        *obj = nullptr;
+        return kNoInterface;
+    }
+
+    // Lives as long as the module, as JUCE's does.
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+
+    tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return factory.getFactoryInfo (info); }
+    int32 PLUGIN_API countClasses() override { return factory.countClasses(); }
+    tresult PLUGIN_API getClassInfo (int32 index, PClassInfo* info) override { return factory.getClassInfo (index, info); }
+    tresult PLUGIN_API getClassInfo2 (int32 index, PClassInfo2* info) override { return factory.getClassInfo2 (index, info); }
+    tresult PLUGIN_API getClassInfoUnicode (int32 index, PClassInfoW* info) override { return factory.getClassInfoUnicode (index, info); }
+    tresult PLUGIN_API setHostContext (FUnknown* context) override { return factory.setHostContext (context); }
+
+    tresult PLUGIN_API createInstance (FIDString cid, FIDString interfaceId, void** obj) override
+    {
+        if (cid == nullptr || interfaceId == nullptr || obj == nullptr || ! isProcessorClass (cid))
+            return factory.createInstance (cid, interfaceId, obj);
+
+        *obj = nullptr;
+        void* created = nullptr;
+        const auto result = factory.createInstance (cid, Vst::IComponent::iid, &created);
+        if (result != kResultOk || created == nullptr)
+            return result == kResultOk ? kResultFalse : result;
+
+        auto* juceComponent = static_cast<Vst::IComponent*> (created);
+        auto* guarded = GuardedComponent::wrap (*juceComponent);
+        juceComponent->release();
+        if (guarded == nullptr)
+            return kNoInterface;
+
+        const auto answer = guarded->queryInterface (interfaceId, obj);
+        guarded->release();
+        return answer;
+    }
+
+private:
+    bool isProcessorClass (FIDString cid)
+    {
+        for (int32 i = 0; i < factory.countClasses(); ++i)
+        {
+            PClassInfo info {};
+            if (factory.getClassInfo (i, &info) == kResultOk && FUnknownPrivate::iidEqual (info.cid, cid))
+                return std::strcmp (info.category, kVstAudioEffectClass) == 0;
+        }
+        return false;
+    }
+
+    IPluginFactory3& factory;
+};
+} // namespace
+
+extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
+{
+    static GuardingFactory* const guarding = []() -> GuardingFactory*
+    {
+        void* found = nullptr;
+        auto* juceFactory = juceGetPluginFactory();
+        if (juceFactory == nullptr || juceFactory->queryInterface (IPluginFactory3::iid, &found) != kResultOk)
+            return nullptr;
+        return new GuardingFactory (*static_cast<IPluginFactory3*> (found));
+    }();
+    return guarding;
+}
