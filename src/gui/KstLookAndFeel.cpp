@@ -171,6 +171,16 @@ juce::Font LookAndFeel::getLabelFont (juce::Label&)
     return makeFont (12.0f, true, 0.12f);
 }
 
+void LookAndFeel::drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool isMouseDragging)
+{
+    // Three short diagonals in the metal's colour, gold while in use.
+    const auto colour = isMouseOver || isMouseDragging ? Col::gold : Col::metalDark.withAlpha (0.45f);
+    const auto width = (float) w, height = (float) h;
+    g.setColour (colour);
+    for (const auto offset : { 0.25f, 0.5f, 0.75f })
+        g.drawLine (width * offset, height - 2.0f, width - 2.0f, height * offset, 1.2f);
+}
+
 void LookAndFeel::drawRotarySlider (juce::Graphics& g,
                                     int x,
                                     int y,

@@ -66,6 +66,8 @@ public:
                        juce::ComboBox& box) override;
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     juce::Font getLabelFont (juce::Label& label) override;
+    // The grip in the editor's corner that resizes it.
+    void drawCornerResizer (juce::Graphics& g, int w, int h, bool isMouseOver, bool isMouseDragging) override;
     void drawRotarySlider (juce::Graphics& g,
                            int x,
                            int y,
