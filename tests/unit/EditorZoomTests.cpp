@@ -230,6 +230,62 @@ TEST_F (EditorZoom, From150PercentUpTheImagesAreTheArtworkMadeForTwiceTheSize)
 
 namespace
 {
+// How much detail an area shows: the energy of the brightness steps between
+// neighbouring pixels, which an enlarged, softer picture lowers.
+double detail (const juce::Image& image, juce::Rectangle<int> area)
+{
+    double total = 0.0;
+    for (int y = area.getY() + 1; y < area.getBottom(); ++y)
+        for (int x = area.getX() + 1; x < area.getRight(); ++x)
+        {
+            const auto here = image.getPixelAt (x, y).getPerceivedBrightness();
+            const auto across = here - image.getPixelAt (x - 1, y).getPerceivedBrightness();
+            const auto down = here - image.getPixelAt (x, y - 1).getPerceivedBrightness();
+            total += across * across + down * down;
+        }
+    return total;
+}
+} // namespace
+
+TEST_F (EditorZoom, From150PercentUpTheEditorOnScreenShowsTheDetailOfTheTwiceSizeArtwork)
+{
+    // What reaches the screen, not only what the parts hold: the same editor
+    // drawn once as it is and once handed the designed artwork must differ,
+    // the first with more detail in every picture drawn from the artwork.
+    auto& lookAndFeel = dynamic_cast<Kst::LookAndFeel&> (editor.getLookAndFeel());
+    const auto drawnWith = [&] (Artwork::Resolution resolution)
+    {
+        const auto artwork = Artwork::acquire (resolution);
+        lookAndFeel.setKnobFilmstrip (artwork->knobStrip);
+        content().setArtwork (*artwork);
+        return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+    };
+
+    for (const auto zoom : { 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (Zoom::text (zoom));
+        editor.setZoom (zoom);
+        ASSERT_EQ (editor.getArtworkResolution(), Artwork::Resolution::x2);
+        const auto designed = drawnWith (Artwork::Resolution::x1);
+        const auto onScreen = drawnWith (Artwork::Resolution::x2);
+
+        const auto knob = boundsInEditor ("timeKnob");
+        const auto inDesignPixels = [zoom] (juce::Rectangle<float> area)
+        { return (area * zoom).toNearestInt(); };
+        const std::pair<const char*, juce::Rectangle<int>> pictures[] = {
+            { "VU meter", boundsInEditor ("inputMeter") },
+            { "knob body", knob.withSizeKeepingCentre (knob.getWidth() / 3, knob.getHeight() / 3).translated (0, juce::roundToInt (-8 * zoom)) },
+            { "emblem", boundsInEditor ("logoButton") },
+            { "wordmark", inDesignPixels ({ 24.0f, 12.43f, 150.0f, 23.14f }) },
+            { "brushed metal", inDesignPixels ({ 200.0f, 6.0f, 400.0f, 34.0f }) },
+        };
+        for (const auto& [name, area] : pictures)
+            EXPECT_GT (detail (onScreen, area), 1.05 * detail (designed, area)) << name << " " << area.toString();
+    }
+}
+
+namespace
+{
 // The steepest change of brightness from one pixel to the next: a sharp
 // edge of a letter takes one pixel, an enlarged one two or more.
 float steepestEdge (const juce::Image& image, juce::Rectangle<int> area)
