@@ -6,10 +6,10 @@
 
 DuckSection::DuckSection (SorvaneProcessor& processor)
     : SectionPanel ("DUCKING / OUTPUT"),
-      processorRef (processor)
+      processorRef (processor),
+      duckSource (processor.parameters)
 {
     auto& state = processorRef.parameters;
-    duckSourceParam = state.getRawParameterValue (Param::duckSource.id);
 
     duckSourceLabel.setComponentID ("duckSourceLabel");
     duckSourceLabel.setText ("DUCK SOURCE", juce::dontSendNotification);
@@ -59,11 +59,9 @@ void DuckSection::resized()
     placeKnob (duckSensKnob, columns[4], 8);
 }
 
-DuckSource DuckSection::duckSource() const { return duckSourceParam != nullptr ? choiceAt<DuckSource> ((int) duckSourceParam->load()) : DuckSource::internal; }
-
 void DuckSection::refresh()
 {
-    const auto source = indexOf (duckSource());
+    const auto source = indexOf (duckSource.get());
     const auto sidechain = processorRef.sidechainActive.load() ? 1 : 0;
     if (source == lastDuckSource && sidechain == lastSidechainActive)
         return;
@@ -75,7 +73,7 @@ void DuckSection::refresh()
 
 void DuckSection::updateDuckUI()
 {
-    if (duckSource() != DuckSource::externalSidechain)
+    if (duckSource.get() != DuckSource::externalSidechain)
     {
         duckStatusLabel.setText ({}, juce::dontSendNotification);
         return;

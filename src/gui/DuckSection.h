@@ -20,9 +20,8 @@ public:
     void updateKnobTexts();
 
 private:
-    DuckSource duckSource() const;
-
     SorvaneProcessor& processorRef;
+    const RawValue<Param::duckSource> duckSource;
 
     juce::Label duckSourceLabel;
     juce::Label duckStatusLabel;
@@ -30,8 +29,6 @@ private:
     Knob duckAmountKnob, duckAttackKnob, duckReleaseKnob, duckSensKnob;
 
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> duckSourceAttachment;
-
-    std::atomic<float>* duckSourceParam = nullptr;
 
     // Change detection for the refresh; -1 makes the first refresh run the rule.
     int lastDuckSource = -1;

@@ -7,10 +7,10 @@
 
 TimeSection::TimeSection (SorvaneProcessor& processor)
     : SectionPanel ("TIME  /  LEVEL"),
-      processorRef (processor)
+      processorRef (processor),
+      sync (processor.parameters)
 {
     auto& state = processorRef.parameters;
-    syncParam = state.getRawParameterValue (Param::sync.id);
 
     syncButton.setComponentID ("syncButton");
     syncButton.setClickingTogglesState (true);
@@ -37,7 +37,7 @@ TimeSection::TimeSection (SorvaneProcessor& processor)
     mixKnob.setUp (*this, state, "MIX", Param::mix.id, "mixKnob");
 
     timeKnob.slider.textFromValueFunction = [this] (double value)
-    { return ValueText::time (value, isSyncOn(), processorRef.targetDelayMs.load()); };
+    { return ValueText::time (value, sync.get(), processorRef.targetDelayMs.load()); };
     divisionKnob.slider.textFromValueFunction = ValueText::division;
     feedbackKnob.slider.textFromValueFunction = ValueText::percent;
     mixKnob.slider.textFromValueFunction = ValueText::percent;
@@ -67,12 +67,10 @@ void TimeSection::resized()
     placeKnob (mixKnob, columns[4], 4);
 }
 
-bool TimeSection::isSyncOn() const { return syncParam != nullptr && syncParam->load() >= 0.5f; }
-
 void TimeSection::refresh()
 {
     // While synced, a tempo change moves the time TIME shows.
-    const auto syncOn = isSyncOn() ? 1 : 0;
+    const auto syncOn = sync.get() ? 1 : 0;
     const auto delayMs = processorRef.targetDelayMs.load();
     const auto switched = syncOn != lastSyncOn;
     const auto tempoMoved = syncOn == 1 && std::abs (delayMs - lastDelayMs) > 0.5f;
@@ -86,7 +84,7 @@ void TimeSection::refresh()
 
 void TimeSection::updateSyncDependentUI()
 {
-    const auto syncOn = isSyncOn();
+    const auto syncOn = sync.get();
     const auto timeAlpha = syncOn ? 0.5f : 1.0f;
     const auto divisionAlpha = syncOn ? 1.0f : 0.4f;
 
@@ -113,7 +111,7 @@ void TimeSection::onTap()
         return;
 
     // The tapped time is a free time: sync gives way to it.
-    if (isSyncOn())
+    if (sync.get())
         setParameterAsGesture (Param::sync.id, 0.0f);
     setParameterAsGesture (Param::timeMs.id, (float) *tappedMs);
     updateSyncDependentUI();

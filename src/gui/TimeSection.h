@@ -26,11 +26,11 @@ public:
     void setTapClock (std::function<double()> clock);
 
 private:
-    bool isSyncOn() const;
     void onTap();
     void setParameterAsGesture (const char* parameterID, float value);
 
     SorvaneProcessor& processorRef;
+    const RawValue<Param::sync> sync;
 
     juce::TextButton syncButton { "SYNC" };
     juce::ComboBox modeBox;
@@ -39,8 +39,6 @@ private:
 
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment;
-
-    std::atomic<float>* syncParam = nullptr;
 
     TapTempo tapTempo;
     std::function<double()> tapClock;

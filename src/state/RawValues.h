@@ -5,9 +5,9 @@
 #include <atomic>
 #include <type_traits>
 
-// A parameter's value as the audio thread reads it: the tree's raw atomic
-// value, taken once and read without a lock, as the parameter's kind: a bool
-// for a switch (on from 0.5), the choice of the truncated index, or the number.
+// A parameter's value as the engine and the editor read it: the tree's raw
+// atomic value, taken once and read without a lock, as the parameter's kind: a
+// bool for a switch (on from 0.5), the choice of the truncated index, or the number.
 template <const auto& parameter>
 class RawValue
 {
