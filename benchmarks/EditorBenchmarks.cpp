@@ -1,11 +1,14 @@
 // Cost of opening the editor (constructor to first complete paint), of one
 // idle refresh tick, and of decoding the artwork it opens with. The artwork
 // is shared: the first open decodes it, while an instance lives its editors
-// reopen without decoding, and so do other instances' editors.
+// reopen without decoding, and so do other instances' editors. The argument
+// of the open benchmarks is the zoom in per cent: from 150 % the editor draws
+// with the artwork made for twice the size.
 //
 // SORVANE_PNG_CANDIDATES=<folder> also times decoding every PNG in that
 // folder, to compare encodings of the same pixels.
 
+#include "BenchmarkZoom.h"
 #include "BinaryData.h"
 #include "RepaintCounter.h"
 #include "gui/PluginEditor.h"
@@ -39,25 +42,28 @@ double openAndPaintSeconds (SorvaneProcessor& processor)
 // Nothing holds the artwork: the first open in a process.
 void BM_OpenEditor (benchmark::State& state)
 {
+    openEditorsAtPercent (state.range (0));
     for (auto _ : state)
     {
         SorvaneProcessor processor;
         state.SetIterationTime (openAndPaintSeconds (processor));
     }
 }
-BENCHMARK (BM_OpenEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_OpenEditor)->Arg (100)->Arg (200)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
 
 void BM_ReopenEditor (benchmark::State& state)
 {
+    openEditorsAtPercent (state.range (0));
     SorvaneProcessor processor;
     openAndPaintSeconds (processor);
     for (auto _ : state)
         state.SetIterationTime (openAndPaintSeconds (processor));
 }
-BENCHMARK (BM_ReopenEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ReopenEditor)->Arg (100)->Arg (200)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
 
 void BM_OpenAnotherInstancesEditor (benchmark::State& state)
 {
+    openEditorsAtPercent (state.range (0));
     SorvaneProcessor holder;
     openAndPaintSeconds (holder);
     for (auto _ : state)
@@ -66,7 +72,7 @@ void BM_OpenAnotherInstancesEditor (benchmark::State& state)
         state.SetIterationTime (openAndPaintSeconds (processor));
     }
 }
-BENCHMARK (BM_OpenAnotherInstancesEditor)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_OpenAnotherInstancesEditor)->Arg (100)->Arg (200)->Iterations (1)->Repetitions (10)->UseManualTime()->Unit (benchmark::kMillisecond);
 
 // From acquiring a set that nothing holds until every image of it is decoded.
 void BM_DecodeArtworkSet (benchmark::State& state)

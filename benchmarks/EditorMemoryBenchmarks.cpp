@@ -1,9 +1,10 @@
 // Resident memory of open editors: how much the process grows when N
-// instances open their editors, each painted once. The artwork is shared, so
+// instances open their editors at a zoom in per cent, each painted once. The artwork is shared, so
 // eight editors should cost little more than one. Run each case in a process
-// of its own (--benchmark_filter='EditorMemory/8/'): memory that an earlier
+// of its own (--benchmark_filter='EditorMemory/8/100/'): memory that an earlier
 // case freed is reused without showing as growth.
 
+#include "BenchmarkZoom.h"
 #include "gui/PluginEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +55,8 @@ void paintOnce (juce::Component& editor)
 void BM_EditorMemory (benchmark::State& state)
 {
     const auto editorCount = (size_t) state.range (0);
+    const auto percent = state.range (1);
+    openEditorsAtPercent (percent);
 
     for (auto _ : state)
     {
@@ -72,13 +75,13 @@ void BM_EditorMemory (benchmark::State& state)
 
         state.counters["editors_MB"] = withEditors - withoutEditors;
         state.counters["per_editor_MB"] = (withEditors - withoutEditors) / (double) editorCount;
-        state.counters["artwork_MB"] = decodedMegabytes (*Artwork::acquire (Artwork::Resolution::x1));
+        state.counters["artwork_MB"] = decodedMegabytes (*Artwork::acquire (Artwork::resolutionFor ((float) percent / 100.0f)));
 
         editors.clear();
         instances.clear();
     }
 }
-BENCHMARK (BM_EditorMemory)->Arg (1)->Arg (8)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_EditorMemory)->Args ({ 1, 100 })->Args ({ 8, 100 })->Args ({ 1, 200 })->Args ({ 8, 200 })->Iterations (1)->Unit (benchmark::kMillisecond);
 
 // Each resolution's decoded images, and how the process grows while one is held.
 void BM_ArtworkMemory (benchmark::State& state)

@@ -41,16 +41,18 @@ SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
     content.onZoomChosen = [this] (float chosen)
     { setZoom (chosen); };
 
+    // The remembered size comes before the limits: setting them would
+    // otherwise pass the editor through the smallest size, and drawing at
+    // that size from 150 % would decode the other artwork on the way.
+    setSize (sizeAt (zoom).getWidth(), sizeAt (zoom).getHeight());
+
     // Resizable when the LV2 helper writes the UI's description too, so
-    // hosts let the user drag the window's corner. Setting the limits
-    // resizes the editor once: the remembered zoom is set after them.
-    const auto remembered = zoom;
+    // hosts let the user drag the window's corner.
     setResizable (true, true);
     const auto smallest = sizeAt (Zoom::minimum), largest = sizeAt (Zoom::maximum);
     setResizeLimits (smallest.getWidth(), smallest.getHeight(), largest.getWidth(), largest.getHeight());
     getConstrainer()->setFixedAspectRatio ((double) EditorLayout::width / (double) EditorLayout::height);
 
-    setSize (sizeAt (remembered).getWidth(), sizeAt (remembered).getHeight());
     zoomSaveCountdown = 0;
     content.refreshControls();
     startTimerHz (refreshRateHz);
