@@ -1,11 +1,14 @@
-# The LV2 bundle's dsp.ttl as hosts need it. JUCE's LV2 helper writes it as a
-# post-build step of Sorvane_LV2; the correction runs right after it, in the
-# same build (see CorrectLv2Ttl.cmake for what it corrects and why).
+# The LV2 bundle's dsp.ttl and ui.ttl as hosts need them. JUCE's LV2 helper
+# writes them as a post-build step of Sorvane_LV2; the corrections run right
+# after it, in the same build (see CorrectLv2Ttl.cmake and CorrectLv2UiTtl.cmake
+# for what they correct and why).
 get_target_property(sorvane_lv2_bundle Sorvane_LV2 JUCE_PLUGIN_ARTEFACT_FILE)
 set(sorvane_lv2_correction "${CMAKE_CURRENT_LIST_DIR}/CorrectLv2Ttl.cmake")
+set(sorvane_lv2_ui_correction "${CMAKE_CURRENT_LIST_DIR}/CorrectLv2UiTtl.cmake")
 
 add_custom_command(TARGET Sorvane_LV2 POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-Dttl=${sorvane_lv2_bundle}/dsp.ttl" -P "${sorvane_lv2_correction}"
+    COMMAND "${CMAKE_COMMAND}" "-Dttl=${sorvane_lv2_bundle}/ui.ttl" -P "${sorvane_lv2_ui_correction}"
     VERBATIM)
 
 # JUCE's copy into ~/.lv2 ran before the correction; correct the copy too.
@@ -14,5 +17,6 @@ if(SORVANE_COPY_AFTER_BUILD AND sorvane_lv2_copy_dir)
     get_filename_component(sorvane_lv2_bundle_name "${sorvane_lv2_bundle}" NAME)
     add_custom_command(TARGET Sorvane_LV2 POST_BUILD
         COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/dsp.ttl" -P "${sorvane_lv2_correction}"
+        COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/ui.ttl" -P "${sorvane_lv2_ui_correction}"
         VERBATIM)
 endif()

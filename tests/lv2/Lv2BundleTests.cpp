@@ -1,7 +1,9 @@
 #include "Lv2TestSupport.h"
 
 #include <lv2/core/lv2.h>
+#include <lv2/options/options.h>
 #include <lv2/port-groups/port-groups.h>
+#include <lv2/ui/ui.h>
 
 #include <algorithm>
 
@@ -97,4 +99,24 @@ TEST (Lv2Bundle, ScalePointsLabelEachStepAtItsPlainValue)
             EXPECT_EQ (points[i].label, row.labels[i]);
         }
     }
+}
+
+TEST (Lv2Bundle, TheEditorLetsTheHostResizeAndScaleIt)
+{
+    LOAD_LV2_BUNDLE (bundle);
+    auto* world = bundle->world();
+    LilvUIs* uis = lilv_plugin_get_uis (bundle->plugin());
+    ASSERT_EQ (lilv_uis_size (uis), 1u);
+    const auto* ui = lilv_uis_get (uis, lilv_uis_begin (uis));
+    const auto* uri = lilv_ui_get_uri (ui);
+    lilv_world_load_resource (world, uri);
+
+    // Hosts that find "no user resize" in any of these keep the window at one size.
+    for (const auto* declaredAs : { LV2_CORE__extensionData, LV2_CORE__optionalFeature, LV2_CORE__requiredFeature })
+        EXPECT_FALSE (lilv_world_ask (world, uri, bundle->node (declaredAs), bundle->node (LV2_UI__noUserResize))) << declaredAs;
+
+    EXPECT_TRUE (lilv_world_ask (world, uri, bundle->node (LV2_CORE__extensionData), bundle->node (LV2_UI__resize)));
+    EXPECT_TRUE (lilv_world_ask (world, uri, bundle->node (LV2_CORE__optionalFeature), bundle->node (LV2_UI__resize)));
+    EXPECT_TRUE (lilv_world_ask (world, uri, bundle->node (LV2_OPTIONS__supportedOption), bundle->node (LV2_UI__scaleFactor)));
+    lilv_uis_free (uis);
 }
