@@ -1,8 +1,9 @@
 // Resident memory of open editors: how much the process grows when N
-// instances open their editors at a zoom in per cent, each painted once. The artwork is shared, so
+// instances open their editors at a zoom in per cent, each painted once, and
+// how many times the artwork was decoded for them. The artwork is shared, so
 // eight editors should cost little more than one. Run each case in a process
-// of its own (--benchmark_filter='EditorMemory/8/100/'): memory that an earlier
-// case freed is reused without showing as growth.
+// of its own (--benchmark_filter='EditorMemory/8/100/'): memory that an
+// earlier case freed is reused without showing as growth.
 
 #include "BenchmarkZoom.h"
 #include "gui/PluginEditor.h"
@@ -66,6 +67,8 @@ void BM_EditorMemory (benchmark::State& state)
             instances.push_back (std::make_unique<SorvaneProcessor>());
 
         const auto withoutEditors = residentMegabytes();
+        const auto resolution = Artwork::resolutionFor ((float) percent / 100.0f);
+        const auto decodesBefore = Artwork::decodeCount (resolution);
         for (auto& instance : instances)
         {
             editors.emplace_back (instance->createEditorIfNeeded());
@@ -75,7 +78,8 @@ void BM_EditorMemory (benchmark::State& state)
 
         state.counters["editors_MB"] = withEditors - withoutEditors;
         state.counters["per_editor_MB"] = (withEditors - withoutEditors) / (double) editorCount;
-        state.counters["artwork_MB"] = decodedMegabytes (*Artwork::acquire (Artwork::resolutionFor ((float) percent / 100.0f)));
+        state.counters["artwork_MB"] = decodedMegabytes (*Artwork::acquire (resolution));
+        state.counters["decodes"] = Artwork::decodeCount (resolution) - decodesBefore;
 
         editors.clear();
         instances.clear();

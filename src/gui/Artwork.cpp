@@ -166,6 +166,7 @@ namespace
         std::mutex lock;
         int instances = 0;
         std::array<std::weak_ptr<const ArtworkSet>, 2> inUse;
+        std::array<int, 2> decodes {};
         std::shared_ptr<const ArtworkSet> kept;
     };
 
@@ -194,6 +195,7 @@ std::shared_ptr<const ArtworkSet> acquire (Resolution resolution)
         {
             set = startDecoding (resolution);
             inUse = set;
+            ++sets.decodes[(size_t) resolution];
         }
 
         if (sets.instances > 0)
@@ -201,6 +203,13 @@ std::shared_ptr<const ArtworkSet> acquire (Resolution resolution)
     }
     // Freed outside the lock: a set still decoding waits for its threads here.
     return set;
+}
+
+int decodeCount (Resolution resolution)
+{
+    auto& sets = sharedSets();
+    const std::scoped_lock guard (sets.lock);
+    return sets.decodes[(size_t) resolution];
 }
 
 InstanceHold::InstanceHold()

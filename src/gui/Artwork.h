@@ -69,6 +69,9 @@ namespace Artwork
 // The shared set of that resolution, decoding or decoded. Message thread.
 std::shared_ptr<const ArtworkSet> acquire (Resolution resolution);
 
+// How many times the set of that resolution began decoding in this process.
+int decodeCount (Resolution resolution);
+
 // Owned by each plug-in instance: while one lives, the latest set acquired
 // stays decoded; when the last one goes, it is freed.
 class InstanceHold

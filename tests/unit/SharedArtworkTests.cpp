@@ -1,5 +1,7 @@
 #include "EditorParts.h"
+#include "ScopedConfigHome.h"
 #include "gui/Artwork.h"
+#include "gui/ZoomSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,78 @@ TEST (SharedArtwork, EditorsOfEveryInstanceDrawFromOneDecodedCopy)
     EXPECT_EQ (first.badgeLogoImage().getPixelData(), second.badgeLogoImage().getPixelData());
     EXPECT_EQ (first.backgroundCache().getPixelData(), second.backgroundCache().getPixelData()) << "background drawn twice";
     EXPECT_EQ (Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData(), Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData());
+}
+
+// Decodes of each resolution since the count was made.
+struct DecodesSince
+{
+    int x1 = Artwork::decodeCount (Resolution::x1);
+    int x2 = Artwork::decodeCount (Resolution::x2);
+
+    int of (Resolution resolution) const { return Artwork::decodeCount (resolution) - (resolution == Resolution::x1 ? x1 : x2); }
+};
+
+TEST (SharedArtwork, EightEditorsDecodeOnceAndReopeningDecodesNothing)
+{
+    const DecodesSince decodes;
+    std::vector<std::unique_ptr<SorvaneProcessor>> instances;
+    for (int i = 0; i < 8; ++i)
+    {
+        instances.push_back (std::make_unique<SorvaneProcessor>());
+        std::unique_ptr<juce::AudioProcessorEditor> (instances.back()->createEditorIfNeeded()).reset();
+    }
+    for (auto& instance : instances)
+        std::unique_ptr<juce::AudioProcessorEditor> (instance->createEditorIfNeeded()).reset();
+
+    EXPECT_EQ (decodes.of (Resolution::x1), 1);
+    EXPECT_EQ (decodes.of (Resolution::x2), 0);
+}
+
+TEST (SharedArtwork, AnInstanceWhoseEditorNeverOpensDecodesNothing)
+{
+    // What a host does when it scans the plug-in, or plays it with the editor closed.
+    const DecodesSince decodes;
+    SorvaneProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> buffer (juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()), 512);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    processor.setCurrentProgram (3);
+    processor.releaseResources();
+
+    EXPECT_TRUE (processor.hasEditor());
+    EXPECT_EQ (decodes.of (Resolution::x1), 0);
+    EXPECT_EQ (decodes.of (Resolution::x2), 0);
+}
+
+TEST (SharedArtwork, AnEditorDecodesOnlyTheArtworkOfTheSizeItOpensAt)
+{
+    struct Case
+    {
+        float zoom;
+        Resolution drawnWith, neverDecoded;
+    };
+    const Case cases[] = { { 0.75f, Resolution::x1, Resolution::x2 },
+                           { 1.0f, Resolution::x1, Resolution::x2 },
+                           { 1.5f, Resolution::x2, Resolution::x1 },
+                           { 2.0f, Resolution::x2, Resolution::x1 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.zoom);
+        const ScopedConfigHome configHome;
+        ASSERT_TRUE (ZoomSettings::save (ZoomSettings::defaultFile(), c.zoom));
+        const DecodesSince decodes;
+
+        OpenEditor open;
+        EXPECT_EQ (open.editor.getArtworkResolution(), c.drawnWith);
+        EXPECT_EQ (decodes.of (c.drawnWith), 1);
+        EXPECT_EQ (decodes.of (c.neverDecoded), 0) << "decoded on the way to the remembered size";
+    }
 }
 
 TEST (SharedArtwork, StaysDecodedWhileAnInstanceLivesAndIsFreedAfterTheLast)
