@@ -78,6 +78,17 @@ void SorvaneEditor::resized()
 {
     // The content keeps its designed size and is scaled to the window.
     zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
+
+    // Hosts round the window to whole pixels of their own scale, which can
+    // leave it a pixel off 4 : 3 and growing with each change of scale: the
+    // editor takes the exact size of its zoom, and resizes again.
+    const auto exact = sizeAt (zoom);
+    if (getWidth() != exact.getWidth() || getHeight() != exact.getHeight())
+    {
+        setSize (exact.getWidth(), exact.getHeight());
+        return;
+    }
+
     content.setTransform (juce::approximatelyEqual (zoom, 1.0f) ? juce::AffineTransform() : juce::AffineTransform::scale (zoom));
     content.showZoom (zoom);
     followDeviceScale();
