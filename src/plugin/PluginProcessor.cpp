@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 
 #include "gui/PluginEditor.h"
+#include "state/RestoredValues.h"
 #include "state/StateNames.h"
 #include "state/XmlToTree.h"
 
@@ -8,19 +9,6 @@
 
 namespace
 {
-// NaN slips through every clamp of a parameter's range, so a stored value
-// that is not a number counts as no value at all: the parameter's default.
-// Every child is checked, because the tree binds parameters by "id" alone.
-void replaceNonNumbersByDefaults (juce::ValueTree& restored, const juce::AudioProcessorValueTreeState& parameters)
-{
-    for (auto child : restored)
-    {
-        const auto* parameter = parameters.getParameter (child.getProperty (StateNames::id).toString());
-        if (parameter != nullptr && child.hasProperty (StateNames::value) && std::isnan ((float) child.getProperty (StateNames::value)))
-            child.setProperty (StateNames::value, parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
-    }
-}
-
 // The envelope written by copyXmlToBinary, read with one check more than the
 // framework's own reader: text that is not valid UTF-8 is refused, because
 // the XML parser steps past the end of text that ends in a cut-short
@@ -103,6 +91,7 @@ void SorvaneProcessor::releaseResources() {}
 void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
+    steppedValues.noteAudioThread();
 
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
@@ -185,6 +174,7 @@ int SorvaneProcessor::getCurrentProgram() { return currentProgram; }
 
 void SorvaneProcessor::setCurrentProgram (int index)
 {
+    const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
     currentProgram = nearestProgram (index);
     presetManager.loadFactory (currentProgram);
 }
@@ -198,6 +188,9 @@ void SorvaneProcessor::onPresetNameChanged()
     const auto row = PresetManager::findFactoryIndex (presetManager.getCurrentName());
     if (row >= 0)
         currentProgram = row;
+
+    // A user preset file may hold values between a toggle's or a choice's steps.
+    steppedValues.settle();
 }
 
 //==============================================================================
@@ -215,10 +208,14 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
         return;
 
+    const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
     juce::ValueTree restored (parameters.state.getType());
     restored.copyPropertiesAndChildrenFrom (treeFromXml (*xml), nullptr);
-    replaceNonNumbersByDefaults (restored, parameters);
+    legaliseRestoredValues (restored, parameters);
     parameters.replaceState (restored);
+    // A toggle keeps a raw value the host gave it when the blob repeats its
+    // on/off: the tree skips it.
+    steppedValues.settle();
 }
 
 //==============================================================================

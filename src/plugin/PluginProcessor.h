@@ -3,6 +3,7 @@
 #include "dsp/DelayEngine.h"
 #include "gui/Artwork.h"
 #include "plugin/ParameterValues.h"
+#include "plugin/SteppedValueSync.h"
 #include "state/PresetManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -64,6 +65,7 @@ private:
     void publishPeaks (const BlockPeaks& peaks);
 
     const ParameterValues values;
+    SteppedValueSync steppedValues { *this };
 
     // Taken once the tree is built: the wrapper asks for it on the audio
     // thread before every block, where the tree's state, which a restore

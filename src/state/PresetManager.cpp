@@ -1,6 +1,7 @@
 #include "state/PresetManager.h"
 
 #include "state/RawValues.h"
+#include "state/RestoredValues.h"
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
@@ -148,6 +149,7 @@ bool PresetManager::loadUserPreset (const juce::String& displayName)
         return false;
 
     keepCurrentBypass (loadedState);
+    legaliseRestoredValues (loadedState, parameters);
     parameters.replaceState (loadedState);
     setCurrentName (displayName, true);
     return true;

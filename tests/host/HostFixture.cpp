@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 std::unique_ptr<juce::PluginDescription> describeBundle (juce::String& error)
@@ -153,4 +155,36 @@ std::unique_ptr<juce::XmlElement> HostedSorvane::savedPluginXml()
     juce::MemoryBlock blob;
     blob.fromBase64Encoding (component->getAllSubText());
     return juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize());
+}
+
+float HostedSorvane::pluginValue (const juce::String& parameterID)
+{
+    const auto xml = savedPluginXml();
+    const auto* child = xml != nullptr ? xml->getChildByAttribute ("id", parameterID) : nullptr;
+    return child != nullptr ? (float) child->getDoubleAttribute ("value") : std::numeric_limits<float>::quiet_NaN();
+}
+
+void HostedSorvane::restorePluginBlob (const juce::MemoryBlock& pluginBlob)
+{
+    // The host's own state with the component's blob replaced; without the
+    // wrapper's trailer the wrapper hands all of it to the plug-in.
+    const auto hostState = saveState();
+    auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    ASSERT_NE (hostXml, nullptr);
+    auto* component = hostXml->getChildByName ("IComponent");
+    ASSERT_NE (component, nullptr);
+    component->deleteAllTextElements();
+    component->addTextElement (pluginBlob.toBase64Encoding());
+
+    juce::MemoryBlock edited;
+    juce::AudioProcessor::copyXmlToBinary (*hostXml, edited);
+    restoreState (edited);
+}
+
+bool HostedSorvane::waitUntil (const std::function<bool()>& done)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + 2000;
+    while (! done() && juce::Time::getMillisecondCounter() < deadline)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    return done();
 }

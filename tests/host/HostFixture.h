@@ -4,6 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
 
 struct HostSettings
@@ -42,9 +43,8 @@ public:
     // As a user types it into the host: a number ("500"), an entry ("Cross")
     // or an on/off word ("Off"); the plug-in parses it.
     void setText (const juce::String& parameterID, const juce::String& text);
-    // The host's view of a value. Changes the plug-in makes by itself (a
-    // program change) do not reach JUCE's host-side cache; read those from
-    // savedPluginXml().
+    // The host's view of a value: JUCE's host keeps its own cache of what it
+    // sent and what the plug-in told it.
     float normalised (const juce::String& parameterID) const;
     juce::String text (const juce::String& parameterID) const;
 
@@ -55,6 +55,15 @@ public:
     void restoreState (const juce::MemoryBlock& state);
     // The plug-in's own XML inside the host's saved state; null if absent.
     std::unique_ptr<juce::XmlElement> savedPluginXml();
+    // The real value the plug-in holds, from savedPluginXml(); NaN if absent.
+    float pluginValue (const juce::String& parameterID);
+    // Restores a blob of the plug-in's own through the host, as a project
+    // holding it would: for data the plug-in never wrote.
+    void restorePluginBlob (const juce::MemoryBlock& pluginBlob);
+
+    // Lets the host's message loop run until done() holds or two seconds
+    // pass; the plug-in's own message thread answers meanwhile. Returns done().
+    bool waitUntil (const std::function<bool()>& done);
 
 private:
     explicit HostedSorvane (std::unique_ptr<juce::AudioPluginInstance> pluginInstance);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
+#include <vector>
 
 using namespace EngineHarness;
 
@@ -44,6 +46,64 @@ TEST (RealTime, ProcessBlockNeitherAllocatesNorLocks)
     }
     EXPECT_EQ (allocations, 0);
     EXPECT_EQ (locks, 0);
+}
+
+namespace
+{
+struct Cost
+{
+    long allocations = 0, locks = 0;
+};
+
+// Automation as the wrapper applies it on the audio thread between blocks,
+// on a new thread whose first values arrive before it has run a block.
+Cost costOfAutomation (SorvaneProcessor& processor, const std::vector<std::pair<const char*, float>>& values)
+{
+    juce::AudioBuffer<float> block (2, 64);
+    juce::MidiBuffer midi;
+    std::promise<void> ran, released;
+    // The last thread to run a block stays alive, so the next one differs.
+    std::thread previous ([&]
+                          {
+                              juce::AudioBuffer<float> own (2, 64);
+                              juce::MidiBuffer ownMidi;
+                              processor.processBlock (own, ownMidi);
+                              ran.set_value();
+                              released.get_future().wait(); });
+    ran.get_future().wait();
+
+    Cost cost;
+    std::thread ([&]
+                 {
+                     for (int call = 0; call < 3; ++call)
+                     {
+                         RealtimeProbes::Scope probe;
+                         for (const auto& [id, value] : values)
+                             processor.parameters.getParameter (id)->setValueNotifyingHost (value);
+                         processor.processBlock (block, midi);
+                         cost.allocations += probe.allocationCount();
+                         cost.locks += probe.lockCount();
+                     } })
+        .join();
+    released.set_value();
+    previous.join();
+    return cost;
+}
+} // namespace
+
+TEST (RealTime, AutomationBetweenTheStepsOfTogglesAndChoicesCostsNoMoreThanOnThem)
+{
+    // The framework locks its listener lists itself; values off the steps
+    // must add nothing to what the same settings on their steps cost.
+    SorvaneProcessor processor;
+    prepare (processor, 48000.0, 64);
+    const std::vector<std::pair<const char*, float>> onSteps { { "bypass", 0.0f }, { "sync", 1.0f }, { "division", 3.0f / 7.0f }, { "mode", 1.0f / 3.0f }, { "duckSource", 1.0f } };
+    costOfAutomation (processor, onSteps); // what happens once only: the first blocks
+    const auto costOnSteps = costOfAutomation (processor, onSteps);
+    const auto betweenSteps = costOfAutomation (processor, { { "bypass", 0.3f }, { "sync", 0.678f }, { "division", 0.49f }, { "mode", 0.17f }, { "duckSource", 0.51f } });
+
+    EXPECT_EQ (betweenSteps.allocations, 0);
+    EXPECT_EQ (betweenSteps.locks, costOnSteps.locks);
 }
 
 TEST (RealTime, ProbesSeeAllocationsAndLocks)
