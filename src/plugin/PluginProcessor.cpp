@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 
 #include "gui/PluginEditor.h"
+#include "plugin/AsMessageThread.h"
 #include "state/RestoredValues.h"
 #include "state/StateNames.h"
 #include "state/XmlToTree.h"
@@ -174,9 +175,18 @@ int SorvaneProcessor::getCurrentProgram() { return currentProgram; }
 
 void SorvaneProcessor::setCurrentProgram (int index)
 {
+    // As the message thread, so the host hears every value of the program at
+    // once and an edit it makes next is not undone by the next block.
+    const auto program = nearestProgram (index);
     const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
-    currentProgram = nearestProgram (index);
-    presetManager.loadFactory (currentProgram);
+    runAsMessageThread ([this, program]
+                        { loadProgram (program); });
+}
+
+void SorvaneProcessor::loadProgram (int program)
+{
+    currentProgram = program;
+    presetManager.loadFactory (program);
 }
 
 const juce::String SorvaneProcessor::getProgramName (int index) { return PresetManager::factory()[(size_t) nearestProgram (index)].name; }

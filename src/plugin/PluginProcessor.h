@@ -59,6 +59,7 @@ public:
 private:
     static BusesProperties makeBuses();
 
+    void loadProgram (int program);
     void onPresetNameChanged();
     void publishTargetDelay();
     void updateTempo();
