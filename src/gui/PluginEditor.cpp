@@ -3,6 +3,8 @@
 #include "gui/Zoom.h"
 #include "gui/ZoomSettings.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr int refreshRateHz = 30;
@@ -12,6 +14,15 @@ constexpr int zoomSaveDelayTicks = refreshRateHz / 2;
 juce::Rectangle<int> sizeAt (float zoom)
 {
     return { juce::roundToInt ((float) EditorLayout::width * zoom), juce::roundToInt ((float) EditorLayout::height * zoom) };
+}
+
+// Hosts convert the window through their scale and round it to whole pixels,
+// and the 4 : 3 constrainer rounds once more: up to two pixels either way.
+bool isRoundedSizeOf (float zoom, juce::Rectangle<int> size)
+{
+    constexpr float roundingPixels = 2.0f;
+    return std::abs ((float) size.getWidth() - (float) EditorLayout::width * zoom) <= roundingPixels
+           && std::abs ((float) size.getHeight() - (float) EditorLayout::height * zoom) <= roundingPixels;
 }
 
 // The background cache keeps at least twice the editor's pixels, as at 100 %.
@@ -76,12 +87,12 @@ SorvaneEditor::~SorvaneEditor()
 
 void SorvaneEditor::resized()
 {
-    // The content keeps its designed size and is scaled to the window.
-    zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
+    // The content keeps its designed size and is scaled to the window. A size
+    // a host's rounding put near the zoom's is still that zoom, taken at its
+    // exact size: else each change of the host's scale would move the zoom.
+    if (! isRoundedSizeOf (zoom, getLocalBounds()))
+        zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
 
-    // Hosts round the window to whole pixels of their own scale, which can
-    // leave it a pixel off 4 : 3 and growing with each change of scale: the
-    // editor takes the exact size of its zoom, and resizes again.
     const auto exact = sizeAt (zoom);
     if (getWidth() != exact.getWidth() || getHeight() != exact.getHeight())
     {

@@ -98,6 +98,9 @@ public:
     // Applies one of the bundle's presets, by its label.
     bool loadPreset (const std::string& label);
 
+    // The plug-in's own handle, which a UI asks for through instance access.
+    LV2_Handle handle() const { return lilv_instance_get_handle (instance); }
+
     Lv2Sorvane (const Lv2Sorvane&) = delete;
     Lv2Sorvane& operator= (const Lv2Sorvane&) = delete;
 
