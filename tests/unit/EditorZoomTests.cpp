@@ -182,6 +182,33 @@ TEST (ZoomSettingsFile, AFailedSaveLeavesTheOldFile)
     EXPECT_FLOAT_EQ (ZoomSettings::load (file), 1.25f);
 }
 
+TEST_F (EditorZoom, ASizeAHostRoundedNearTheZoomKeepsTheZoomAtItsExactSize)
+{
+    // Hosts convert the window through their scale and round it; JUCE's
+    // wrappers hand the editor what comes back.
+    struct Case
+    {
+        juce::Rectangle<int> handed;
+        float zoom;
+        juce::Rectangle<int> taken;
+    };
+    const Case cases[] = {
+        { { 1100, 826 }, 1.25f, { 1100, 825 } },
+        { { 1101, 826 }, 1.25f, { 1100, 825 } },
+        { { 1098, 823 }, 1.25f, { 1100, 825 } },
+        { { 1103, 827 }, 1103.0f / 880.0f, { 1103, 827 } },
+        { { 1100, 900 }, 1.25f, { 1100, 825 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        editor.setZoom (1.25f);
+        editor.setBounds (c.handed);
+        EXPECT_FLOAT_EQ (editor.getZoom(), c.zoom) << c.handed.toString();
+        EXPECT_EQ (editor.getBounds(), c.taken) << c.handed.toString();
+    }
+}
+
 TEST_F (EditorZoom, TheHostsScaleMultipliesTheZoom)
 {
     editor.setZoom (1.25f);
