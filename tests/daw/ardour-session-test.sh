@@ -3,14 +3,19 @@
 # out-of-process scanner caches it, then a headless session (dummy audio
 # backend) puts it on a stereo track by name, plays a little, reads the
 # parameters back, saves the project, reopens it and checks the restored
-# value. Everything Ardour writes stays in a temporary folder.
+# value. Then the LV2 build, found through LV2_PATH: on a track with its
+# sidechain fed by a second track, a factory preset loaded, played, saved
+# and reopened, the reopened instance's own state holding the preset.
+# Everything Ardour writes stays in a temporary folder.
 #
-# Usage: ardour-session-test.sh path/to/Sorvane.vst3 VERSION (the build's)
-# Exits 77 (skipped) when Ardour 7 is not installed.
+# Usage: ardour-session-test.sh path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2
+# (VERSION: the build's). Exits 77 (skipped) when Ardour 7 is not installed.
 set -euo pipefail
 
-bundle=${1:?usage: $0 path/to/Sorvane.vst3 VERSION}
-version=${2:?usage: $0 path/to/Sorvane.vst3 VERSION}
+usage="usage: $0 path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2"
+bundle=${1:?$usage}
+version=${2:?$usage}
+lv2_bundle=${3:?$usage}
 ardour_lib=/usr/lib/ardour7
 scanner=$ardour_lib/ardour-vst3-scanner
 lua_session=$(command -v ardour7-lua || true)
@@ -27,12 +32,14 @@ fail() {
 
 [ -d "$bundle" ] || fail "no bundle at $bundle (build the Sorvane_VST3 target first)"
 bundle=$(cd "$bundle" && pwd)
+[ -d "$lv2_bundle" ] || fail "no bundle at $lv2_bundle (build the Sorvane_LV2 target first)"
+lv2_bundle=$(cd "$lv2_bundle" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-ardour.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-export VST3_PATH=$(dirname "$bundle")
+export VST3_PATH=$(dirname "$bundle") LV2_PATH=$(dirname "$lv2_bundle")
 
 show_log() {
     echo "---- $1"
@@ -131,4 +138,125 @@ chunk=$(sed -n 's:.*<chunk>\([^<]*\).*:\1:p' "$project" | head -n 1)
 echo "$chunk" | base64 -d 2>/dev/null | tr -d '\000' | grep -aq 'id="feedback" value="47.5"' \
     || fail "the plug-in's saved state does not hold Feedback 47.5"
 
-echo "Ardour: scanned, loaded on a stereo track, 18 parameters, played, saved and reopened"
+# 3. The LV2 build with its sidechain connected. JUCE's LV2 parameters are
+# properties, not control ports, so the settings come from a preset; the
+# reopened instance saves its state again under another snapshot (Ardour
+# writes a new state folder only if the state changed), and that state,
+# decoded, must hold the preset's values.
+cat >"$work/lv2-session.lua" <<'LUA'
+io.stdout:setvbuf ("no")
+local folder = arg[1]
+
+-- The framework's own base 64: the byte count, a dot, six bits a character,
+-- lowest bit first.
+local function decodeState (text)
+  local alphabet = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+"
+  local size, chars = text:match ("^(%d+)%.(.*)$")
+  if size == nil then return "" end
+  local bytes = {}
+  for i = 1, tonumber (size) do bytes[i] = 0 end
+  for i = 1, #chars do
+    local v = alphabet:find (chars:sub (i, i), 1, true) - 1
+    for j = 0, 5 do
+      local bit = (i - 1) * 6 + j
+      local byte = (bit >> 3) + 1
+      if byte <= #bytes and (v >> j) & 1 == 1 then bytes[byte] = bytes[byte] | (1 << (bit & 7)) end
+    end
+  end
+  local out = {}
+  for i, b in ipairs (bytes) do out[i] = string.char (b) end
+  return table.concat (out)
+end
+
+local function readFile (path)
+  local file = io.open (path)
+  if file == nil then return "" end
+  local text = file:read ("a")
+  file:close ()
+  return text
+end
+
+-- The plug-in's state as a snapshot names it: Ardour keeps the state folder
+-- of the last save when the instance's state has not changed since.
+local function savedState (snapshot, pluginId)
+  local stateFolder = readFile (folder .. "/" .. snapshot .. ".ardour"):match ('state%-dir="([^"]*)"') or "none"
+  local ttl = readFile (folder .. "/plugins/" .. pluginId .. "/" .. stateFolder .. "/state.ttl")
+  return decodeState (ttl:match ('StateString> "([^"]*)"') or "")
+end
+
+local function inSession (what, body)
+  local ok, err = pcall (body)
+  if not ok then print ("error " .. what .. ": " .. tostring (err)) end
+  close_session ()
+end
+
+if AudioEngine:set_backend ("None (Dummy)", "", "") == nil then
+  print ("error: no dummy audio backend")
+  return
+end
+
+create_session (folder, "sorvane", 48000)
+inSession ("in the new LV2 session", function ()
+  local delay, key
+  for t in Session:new_audio_track (2, 2, nil, 2, "Track", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true):iter () do
+    if delay == nil then delay = t else key = t end
+  end
+  local plugin = ARDOUR.LuaAPI.new_plugin (Session, "Sorvane", ARDOUR.PluginType.LV2, "")
+  if plugin:isnil () then error ("Ardour knows no LV2 plug-in named Sorvane") end
+  if delay:add_processor_by_index (plugin, 0, nil, true) ~= 0 then error ("the track refused the plug-in") end
+  local insert = plugin:to_plugininsert ()
+  print ("lv2-plugin " .. insert:plugin (0):name () .. " by " .. insert:plugin (0):maker ())
+  print ("lv2-inputs " .. insert:natural_input_streams ():n_audio ())
+
+  if not delay:add_sidechain (plugin) then error ("no sidechain input") end
+  local sidechain = insert:sidechain_input ()
+  for c = 0, 1 do
+    sidechain:connect (sidechain:audio (c), key:output ():audio (c):name (), nil)
+    print ("lv2-sidechain " .. c .. " " .. tostring (sidechain:audio (c):connected_to (key:output ():audio (c):name ())))
+  end
+
+  local p = insert:plugin (0)
+  print ("lv2-preset " .. tostring (p:load_preset (p:preset_by_label ("Slapback"))))
+  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+  ARDOUR.LuaAPI.usleep (300000)
+  print ("lv2-rolled " .. Session:transport_sample ())
+  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+  print ("lv2-active " .. tostring (plugin:active ()))
+  Session:save_state ("", false, false, false, false, false)
+end)
+
+load_session (folder, "sorvane")
+inSession ("in the reopened LV2 session", function ()
+  local plugin = Session:route_by_name ("Track 1"):nth_plugin (0)
+  if plugin:isnil () then error ("the reopened track has no plug-in") end
+  print ("lv2-reopened " .. plugin:display_name ())
+  Session:save_state ("again", false, false, false, false, false)
+  local state = savedState ("again", plugin:to_stateful ():id ():to_s ())
+  print ("lv2-restored-preset " .. (state:match ('presetName="([^"]*)"') or "none"))
+  print ("lv2-restored-time " .. (state:match ('id="timeMs" value="([^"]*)"') or "none"))
+end)
+print ("done")
+LUA
+
+if ! timeout 120 "$lua_session" "$work/lv2-session.lua" "$work/lv2-session" >"$work/lv2-session.log" 2>&1; then
+    show_log "$work/lv2-session.log"
+    fail "ardour7-lua did not finish the LV2 session cleanly"
+fi
+log=$work/lv2-session.log
+grep -q '^done$' "$log" || { show_log "$log"; fail "the LV2 session script stopped early"; }
+if grep -q '^error' "$log"; then
+    show_log "$log"
+    fail "$(grep -m1 '^error' "$log")"
+fi
+expect_line "lv2-plugin Sorvane by Kestrune" "Ardour loaded something else as LV2"
+expect_line "lv2-inputs 4" "Ardour does not see the main and sidechain inputs"
+expect_line "lv2-sidechain 0 true" "the sidechain's left input is not connected"
+expect_line "lv2-sidechain 1 true" "the sidechain's right input is not connected"
+expect_line "lv2-preset true" "Ardour could not load the Slapback preset"
+expect_line "lv2-active true" "the LV2 plug-in did not stay active while the session played"
+grep -qE '^lv2-rolled [1-9][0-9]*$' "$log" || { show_log "$log"; fail "the LV2 session never played through the plug-in"; }
+expect_line "lv2-reopened Sorvane" "the reopened project lost the LV2 plug-in"
+expect_line "lv2-restored-preset Slapback" "the reopened LV2 instance did not get its state back"
+expect_line "lv2-restored-time 120.0" "the reopened LV2 instance lost the preset's delay time"
+
+echo "Ardour: scanned, loaded on a stereo track, 18 parameters, played, saved and reopened; the LV2 build with its sidechain connected played, saved and reopened with its preset"
