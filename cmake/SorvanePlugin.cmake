@@ -42,10 +42,14 @@ target_compile_definitions(Sorvane
         # Debian's JUCE replaces the LV2 URI by the plug-in name.
         JucePlugin_LV2URI="${SORVANE_LV2_URI}")
 
+# The editor reads the artwork's restart points with zlib's checksums.
+find_package(ZLIB REQUIRED)
+
 target_link_libraries(Sorvane
     PRIVATE
         juce::juce_audio_utils
         juce::juce_dsp
+        ZLIB::ZLIB
     PUBLIC
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags)

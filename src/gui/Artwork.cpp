@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "gui/PngDecoder.h"
+#include "gui/PngRestartPoints.h"
 
 #include <array>
 #include <mutex>
@@ -85,11 +86,8 @@ namespace
 
     // The bands stacked into one strip, each band decoding on a thread of its
     // own straight into its rows; a null image if any band fails.
-    juce::Image decodeStrip (const Bands& bands)
+    juce::Image decodeSideBySide (const Bands& bands)
     {
-        if (bands.size() == 1)
-            return decode (bands.front());
-
         const auto width = pngDimensions (bands.front()).x;
         int height = 0;
         for (const auto& band : bands)
@@ -114,6 +112,22 @@ namespace
             complete = band.get() && complete;
 
         return complete ? strip : juce::Image();
+    }
+
+    // A strip in one PNG decodes side by side too where it marks restart
+    // points, and whole where it marks none or its bands fail.
+    juce::Image decodeStrip (const Bands& bands)
+    {
+        if (bands.size() > 1)
+            return decodeSideBySide (bands);
+
+        const auto cut = PngRestartPoints::cut (bands.front().data, (size_t) bands.front().size);
+        Bands cutBands;
+        for (const auto& band : cut)
+            cutBands.push_back ({ static_cast<const char*> (band.getData()), (int) band.getSize() });
+
+        auto strip = cutBands.empty() ? juce::Image() : decodeSideBySide (cutBands);
+        return strip.isValid() ? strip : decode (bands.front());
     }
 
     // Each image decodes on a thread of its own; where no thread can be had,

@@ -1,4 +1,5 @@
 #include "BinaryData.h"
+#include "PixelTestSupport.h"
 #include "gui/PngDecoder.h"
 
 #include <gtest/gtest.h>
@@ -91,18 +92,7 @@ TEST_P (EmbeddedImages, DecodeAtTheirSizeWithTheirAlpha)
     }
 }
 
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getFormat() != b.getFormat() || a.getBounds() != b.getBounds())
-        return false;
-
-    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
-    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < a.getHeight(); ++y)
-        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y), (size_t) (a.getWidth() * first.pixelStride)) != 0)
-            return false;
-    return true;
-}
+using PixelTest::samePixels;
 
 TEST_P (EmbeddedImages, TheEditorsDecoderGivesJucesPixels)
 {

@@ -4,6 +4,7 @@
 //   ArtworkGenerator files                       lists their names, in the order the plug-in embeds them
 //   ArtworkGenerator contact-sheet FOLDER FILE   writes a review sheet of FOLDER's PNGs
 //   ArtworkGenerator decode-times FILE...        prints size and decode time of each file
+//   ArtworkGenerator restart-points FOLDER       marks the 1x filmstrips in FOLDER for decoding in bands
 //
 // Everything is painted from fixed seeds, so a run reproduces the same files.
 
@@ -13,6 +14,7 @@
 #include "EmblemArt.h"
 #include "KnobArt.h"
 #include "PanelArt.h"
+#include "RestartPoints.h"
 #include "VuMeterArt.h"
 #include "WordmarkArt.h"
 
@@ -22,9 +24,9 @@ struct Artwork
 {
     const char* name;
     juce::Image (*paint) (int scale);
-    // At 2x the filmstrips are cut into bands of whole frames, one file each,
-    // so that the plug-in can decode them side by side.
-    int bandsAt2x;
+    // The filmstrips decode side by side in bands of whole frames: at 1x
+    // from restart points in one file, at 2x from one file each.
+    int bands;
 };
 
 // In the order the plug-in embeds them.
@@ -42,7 +44,7 @@ juce::String fileName (const Artwork& artwork, int scale, int band)
 {
     juce::String name (artwork.name);
     if (scale == 2)
-        name << "_2x" << (artwork.bandsAt2x > 1 ? "_" + juce::String (band) : juce::String());
+        name << "_2x" << (artwork.bands > 1 ? "_" + juce::String (band) : juce::String());
     return name + ".png";
 }
 
@@ -74,7 +76,7 @@ int render (const juce::File& folder)
         for (const auto& artwork : kArtworks)
         {
             const auto image = artwork.paint (scale);
-            const auto bands = scale == 2 ? artwork.bandsAt2x : 1;
+            const auto bands = scale == 2 ? artwork.bands : 1;
 
             for (int band = 0; band < bands; ++band)
                 if (! Art::writePng (bandOf (image, band, bands), folder.getChildFile (fileName (artwork, scale, band))))
@@ -89,8 +91,17 @@ int listFiles()
 {
     for (const auto scale : { 1, 2 })
         for (const auto& artwork : kArtworks)
-            for (int band = 0; band < (scale == 2 ? artwork.bandsAt2x : 1); ++band)
+            for (int band = 0; band < (scale == 2 ? artwork.bands : 1); ++band)
                 std::printf ("%s\n", fileName (artwork, scale, band).toRawUTF8());
+
+    return 0;
+}
+
+int markRestartPoints (const juce::File& folder)
+{
+    for (const auto& artwork : kArtworks)
+        if (artwork.bands > 1 && ! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 1, 0)), artwork.bands))
+            return fail ("cannot mark " + fileName (artwork, 1, 0));
 
     return 0;
 }
@@ -133,5 +144,8 @@ int main (int argc, char* argv[])
     if (command == "decode-times" && args.size() >= 2)
         return decodeTimes (juce::StringArray (args.begin() + 1, args.size() - 1));
 
-    return fail ("usage: ArtworkGenerator render FOLDER | files | contact-sheet FOLDER FILE | decode-times FILE...");
+    if (command == "restart-points" && args.size() == 2)
+        return markRestartPoints (argumentFile (args[1]));
+
+    return fail ("usage: ArtworkGenerator render FOLDER | files | contact-sheet FOLDER FILE | decode-times FILE... | restart-points FOLDER");
 }
