@@ -93,8 +93,22 @@ void SorvaneEditor::resized()
     if (! isRoundedSizeOf (zoom, getLocalBounds()))
         zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
 
+    takeZoomSize();
+}
+
+void SorvaneEditor::setZoom (float newZoom)
+{
+    // Set first: the size it gives may lie within a host's rounding of the old one.
+    zoom = Zoom::limited (newZoom);
+    takeZoomSize();
+    saveZoom();
+}
+
+// Resizes the window to the zoom's exact size, or, when it has it, shows the content at that zoom.
+void SorvaneEditor::takeZoomSize()
+{
     const auto exact = sizeAt (zoom);
-    if (getWidth() != exact.getWidth() || getHeight() != exact.getHeight())
+    if (getLocalBounds() != exact)
     {
         setSize (exact.getWidth(), exact.getHeight());
         return;
@@ -106,13 +120,6 @@ void SorvaneEditor::resized()
 
     if (! juce::approximatelyEqual (zoom, savedZoom))
         zoomSaveCountdown = zoomSaveDelayTicks;
-}
-
-void SorvaneEditor::setZoom (float newZoom)
-{
-    const auto size = sizeAt (Zoom::limited (newZoom));
-    setSize (size.getWidth(), size.getHeight());
-    saveZoom();
 }
 
 void SorvaneEditor::saveZoom()

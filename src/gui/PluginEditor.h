@@ -35,6 +35,7 @@ public:
     Artwork::Resolution getArtworkResolution() const { return artworkResolution; }
 
 private:
+    void takeZoomSize();
     void followDeviceScale();
     void saveZoom();
 

@@ -209,6 +209,23 @@ TEST_F (EditorZoom, ASizeAHostRoundedNearTheZoomKeepsTheZoomAtItsExactSize)
     }
 }
 
+TEST_F (EditorZoom, ASizeChosenNearADraggedOneIsExactlyTheSizeChosen)
+{
+    for (const auto zoom : { 1.25f, 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (Zoom::text (zoom));
+        editor.setZoom (1.0f);
+        const auto dragged = juce::Rectangle<int> (juce::roundToInt (880 * zoom) - 1, juce::roundToInt (660 * zoom) - 1);
+        editor.setBounds (dragged);
+        ASSERT_EQ (editor.getBounds(), dragged);
+
+        editor.setZoom (zoom);
+        EXPECT_FLOAT_EQ (editor.getZoom(), zoom);
+        EXPECT_EQ (editor.getBounds(), juce::Rectangle<int> (juce::roundToInt (880 * zoom), juce::roundToInt (660 * zoom)));
+        EXPECT_FLOAT_EQ (ZoomSettings::load (ZoomSettings::defaultFile()), zoom);
+    }
+}
+
 TEST_F (EditorZoom, TheHostsScaleMultipliesTheZoom)
 {
     editor.setZoom (1.25f);
