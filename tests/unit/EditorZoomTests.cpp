@@ -226,6 +226,21 @@ TEST_F (EditorZoom, ASizeChosenNearADraggedOneIsExactlyTheSizeChosen)
     }
 }
 
+TEST_F (EditorZoom, ASilentEditorRepaintsNothingAtAnySize)
+{
+    // Each tick also follows the screen's scale: at no size may that redraw anything.
+    for (const auto zoom : Zoom::steps)
+    {
+        SCOPED_TRACE (Zoom::text (zoom));
+        editor.setZoom (zoom);
+        tick (2);
+        auto& repaints = RepaintCounter::installOn (content());
+        tick (30);
+        EXPECT_EQ (repaints.repaints, 0);
+        content().setCachedComponentImage (nullptr);
+    }
+}
+
 TEST_F (EditorZoom, TheHostsScaleMultipliesTheZoom)
 {
     editor.setZoom (1.25f);
