@@ -29,6 +29,14 @@ void resetTo (Smoother& smoother, double sampleRate, double rampSeconds, float v
     smoother.setCurrentAndTargetValue (value);
 }
 
+bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexcept
+{
+    return a.targetMs == b.targetMs && a.bypass == b.bypass && a.feedback == b.feedback && a.tone == b.tone && a.lowCut == b.lowCut
+           && a.modDepth == b.modDepth && a.modRate == b.modRate && a.saturation == b.saturation && a.ducking == b.ducking
+           && a.mix == b.mix && a.outputDb == b.outputDb && a.mode == b.mode && a.duckSource == b.duckSource
+           && a.duckAttack == b.duckAttack && a.duckRelease == b.duckRelease && a.duckSens == b.duckSens;
+}
+
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 
 template <typename Smoother>
@@ -45,24 +53,55 @@ void takeValues (Smoother& smoother, float* row, int numSamples) noexcept
         row[i] = smoother.getNextValue();
 }
 
-// What each delay line receives from the dry input and the filtered feedback
-// (left and right in lanes 0 and 1).
-template <StereoMode mode>
-FloatPair routeLineInputs (float xL, float xR, FloatPair wet, FloatPair fb) noexcept
+template <typename T>
+struct LinePair
+{
+    T left, right;
+};
+
+// What each delay line receives from the dry input and the filtered feedback.
+template <StereoMode mode, typename T>
+LinePair<T> routeLineInputs (T xL, T xR, T wetL, T wetR, T fb) noexcept
 {
     if constexpr (mode == StereoMode::pingPong)
         // The mono sum into the left line only, the feedback crossed.
-        return plusOnLeft (fb * wet.swapped(), 0.5f * (xL + xR));
+        return { T (0.5f) * (xL + xR) + fb * wetR, fb * wetL };
     else if constexpr (mode == StereoMode::cross)
-        return FloatPair (xL, xR) + fb * wet.swapped();
+        return { xL + fb * wetR, xR + fb * wetL };
     else if constexpr (mode == StereoMode::midSide)
     {
-        const FloatPair half (0.5f);
-        const FloatPair midAndSide = half * sumAndDifference (FloatPair (xL, xR)) + fb * (half * sumAndDifference (wet));
-        return sumAndDifference (midAndSide);
+        const T half (0.5f);
+        const T mid = half * (xL + xR) + fb * (half * (wetL + wetR));
+        const T side = half * (xL - xR) + fb * (half * (wetL - wetR));
+        return { mid + side, mid - side };
     }
     else
-        return FloatPair (xL, xR) + fb * wet;
+        return { xL + fb * wetL, xR + fb * wetR };
+}
+
+// The saturation of the line inputs for one chunk.
+struct Saturation
+{
+    bool on;
+    float amount, drive;
+};
+
+Saturation saturationFor (float amount, float drive) noexcept
+{
+    return { amount > DelayMath::saturationOnThreshold, amount, drive };
+}
+
+template <StereoMode mode, typename T>
+LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, const Saturation& saturation) noexcept
+{
+    auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
+    if (saturation.on)
+    {
+        const T amount (saturation.amount), drive (saturation.drive);
+        in.left = DelayMath::saturate (in.left, amount, drive);
+        in.right = DelayMath::saturate (in.right, amount, drive);
+    }
+    return in;
 }
 
 // Ducking and makeup on the wet signal, the dry/wet mix, output gain and the
@@ -113,6 +152,7 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
 
     duckEnvelope = 0.0f;
     lfoPhase = startPhases;
+    parametersTaken = false;
 }
 
 void DelayEngine::retargetSmoothers (const EngineParameters& p) noexcept
@@ -155,9 +195,18 @@ void DelayEngine::controlUpdate (float saturationTarget) noexcept
     retarget (makeupSmoothed, satMakeupTarget);
 }
 
-Float4 DelayEngine::computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept
+void DelayEngine::takeParameters (const EngineParameters& p) noexcept
 {
-    return DelayMath::delaySamples ((float) currentSampleRate, timeMs, offsetMs);
+    retargetSmoothers (p);
+    setPhaseIncrements (p.modRate);
+    const float sampleRate = (float) currentSampleRate;
+    constants = { std::clamp (p.saturation, 0.0f, 1.0f),
+                  p.duckSens,
+                  1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate),
+                  1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate),
+                  p.duckSource == DuckSource::externalSidechain };
+    parametersInForce = p;
+    parametersTaken = true;
 }
 
 BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& p) noexcept
@@ -165,28 +214,23 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
     if (! prepared || block.numSamples <= 0 || block.left == nullptr)
         return {};
 
-    retargetSmoothers (p);
-    setPhaseIncrements (p.modRate);
-
-    const float sampleRate = (float) currentSampleRate;
-    const BlockConstants constants { std::clamp (p.saturation, 0.0f, 1.0f),
-                                     p.duckSens,
-                                     1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate),
-                                     1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate),
-                                     p.duckSource == DuckSource::externalSidechain };
+    // Unchanged parameters would retarget nothing and give the same block
+    // constants, so they are worked out only when a value moves.
+    if (! parametersTaken || ! sameParameters (p, parametersInForce))
+        takeParameters (p);
 
     const bool stereo = block.right != nullptr;
-    switch (p.mode)
+    switch (parametersInForce.mode)
     {
         case StereoMode::pingPong:
-            return stereo ? renderBlock<StereoMode::pingPong, true> (block, constants) : renderBlock<StereoMode::pingPong, false> (block, constants);
+            return stereo ? renderBlock<StereoMode::pingPong, true> (block) : renderBlock<StereoMode::pingPong, false> (block);
         case StereoMode::cross:
-            return stereo ? renderBlock<StereoMode::cross, true> (block, constants) : renderBlock<StereoMode::cross, false> (block, constants);
+            return stereo ? renderBlock<StereoMode::cross, true> (block) : renderBlock<StereoMode::cross, false> (block);
         case StereoMode::midSide:
-            return stereo ? renderBlock<StereoMode::midSide, true> (block, constants) : renderBlock<StereoMode::midSide, false> (block, constants);
+            return stereo ? renderBlock<StereoMode::midSide, true> (block) : renderBlock<StereoMode::midSide, false> (block);
         case StereoMode::stereo:
         default:
-            return stereo ? renderBlock<StereoMode::stereo, true> (block, constants) : renderBlock<StereoMode::stereo, false> (block, constants);
+            return stereo ? renderBlock<StereoMode::stereo, true> (block) : renderBlock<StereoMode::stereo, false> (block);
     }
 }
 
@@ -197,7 +241,7 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
 // mixed. Each value is still computed by the same float operations in the
 // same order as a plain sample-by-sample loop would.
 template <StereoMode mode, bool stereo>
-BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept
+BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
 {
     Float4 inputPeak, outputPeak, duckPeak;
     for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += chunk.size)
@@ -209,15 +253,20 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block, const BlockConsta
 
         takeSmoothedValues();
         modulate();
-        duckPeak = max (duckPeak, duck (block, constants));
-        if (std::all_of (chunk.bypass, chunk.bypass + chunk.size, DelayMath::linesRunDuringBypass))
+        duckPeak = max (duckPeak, duck (block));
+        // Within a block the bypass ramp only rises or only falls, so the
+        // ends of the chunk bound it.
+        if (DelayMath::linesRunDuringBypass (std::max (chunk.bypass[0], chunk.bypass[chunk.size - 1])))
         {
-            runLines<mode, stereo, true> (block);
+            if (chunk.shortestWholeDelay >= (float) chunk.size)
+                runLinesAhead<mode, stereo> (block);
+            else
+                runLinesSampleBySample<mode, stereo> (block);
             takeMakeups<true>();
         }
         else
         {
-            runLines<mode, stereo, false> (block);
+            runLinesSampleBySample<mode, stereo> (block);
             takeMakeups<false>();
         }
 
@@ -248,13 +297,15 @@ void DelayEngine::modulate() noexcept
 {
     auto& c = chunk;
     const int size = c.size;
+    const float sampleRate = (float) currentSampleRate;
     const Float4 increment = Float4::loadUnaligned (phaseIncrement.data());
     const Float4 fullTurn (DelayMath::twoPi);
     Float4 phase = Float4::loadUnaligned (lfoPhase.data());
     for (int i = 0; i < size; ++i)
     {
         phase = phase + increment;
-        phase = select (fullTurn <= phase, phase - fullTurn, phase);
+        // Taking 0 away leaves a phase as it is.
+        phase = phase - select (fullTurn <= phase, fullTurn, Float4());
         phase.store (c.phases[i]);
     }
     phase.storeUnaligned (lfoPhase.data());
@@ -281,11 +332,10 @@ void DelayEngine::modulate() noexcept
         const Float4 modL = depth * row (c.mainL) + flutterDepth * row (c.flutterL);
         const Float4 modR = depth * row (c.mainR) + flutterDepth * row (c.flutterR);
         const Float4 time = row (c.time);
-        computeDelaySamples (time, modL).store (c.delayL + i);
-        computeDelaySamples (time, modR).store (c.delayR + i);
+        DelayMath::delaySamples (sampleRate, time, modL).store (c.delayL + i);
+        DelayMath::delaySamples (sampleRate, time, modR).store (c.delayR + i);
     }
-    delayLineL.tapsFor (c.delayL, size, c.tapL);
-    delayLineR.tapsFor (c.delayR, size, c.tapR);
+    c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
 }
 
 // Replaces one oscillator's phases by their sines. Within one quarter turn
@@ -308,7 +358,7 @@ void DelayEngine::takeSines (float* row, int size) const noexcept
 // The duck envelope follows the detector sample by sample; its gain on the
 // wet signal is then mapped for the whole chunk. Returns the chunk's largest
 // ducking depth in every lane.
-Float4 DelayEngine::duck (const EngineBlock& block, const BlockConstants& constants) noexcept
+Float4 DelayEngine::duck (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
     const float* detectorLeft = constants.externalDetector ? block.sidechainLeft : block.left;
@@ -340,58 +390,124 @@ Float4 DelayEngine::duck (const EngineBlock& block, const BlockConstants& consta
     return peak;
 }
 
-// The circulating part, sample by sample and both lines at once: read,
-// filter, route, saturate, write. While bypass is fully on the lines are
-// frozen: neither read nor written.
-template <StereoMode mode, bool stereo, bool linesAlwaysRun>
-void DelayEngine::runLines (const EngineBlock& block) noexcept
+// The circulating part while the lines run through the whole chunk and no
+// delay is shorter than it: what the chunk reads was written before it, so
+// the reads go first, four samples at a time; then the filters run sample
+// by sample, both lines at once; then the line inputs are routed, saturated
+// and written four samples at a time.
+template <StereoMode mode, bool stereo>
+void DelayEngine::runLinesAhead (const EngineBlock& block) noexcept
+{
+    auto& c = chunk;
+    auto ringL = delayLineL.ring();
+    auto ringR = delayLineR.ring();
+    for (int i = 0; i < c.size; i += 4)
+    {
+        Float4 low, high;
+        interleave (ringL.readAhead (c.tapL, i), ringR.readAhead (c.tapR, i), low, high);
+        low.store (c.linePairs + 2 * i);
+        high.store (c.linePairs + 2 * i + 4);
+    }
+
+    filterRepeats();
+
+    for (int i = 0; i < c.size; i += 4)
+    {
+        Float4 wetL, wetR;
+        deinterleave (Float4::load (c.linePairs + 2 * i), Float4::load (c.linePairs + 2 * i + 4), wetL, wetR);
+        wetL.store (c.wetL + i);
+        wetR.store (c.wetR + i);
+    }
+
+    const float* left = block.left + c.start;
+    const float* right = stereo ? block.right + c.start : left;
+    const Saturation s = saturationFor (satAmount, satDrive);
+    int i = 0;
+    for (; i + 4 <= c.size; i += 4)
+    {
+        const auto row = [i] (const float* r)
+        { return Float4::load (r + i); };
+        const auto in = lineInputs<mode> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), s);
+        ringL.writeFour (in.left);
+        ringR.writeFour (in.right);
+    }
+    for (; i < c.size; ++i)
+    {
+        const auto in = lineInputs<mode> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], s);
+        ringL.write (in.left);
+        ringR.write (in.right);
+    }
+    delayLineL.keep (ringL);
+    delayLineR.keep (ringR);
+}
+
+// The low cut and tone filters on the chunk's line outputs, in place. One
+// register holds all four filters: lanes 0 and 1 the low cuts of the left
+// and right line, lanes 2 and 3 their tone filters, which run one sample
+// behind on what the low cuts gave.
+void DelayEngine::filterRepeats() noexcept
+{
+    auto& c = chunk;
+    const StateVariableFilter<Float4>::Step step (lowCutCoefficients, toneCoefficients);
+    StateVariableFilter<Float4> filters;
+    filters.s1 = Float4 (lowCutFilterL.s1, lowCutFilterR.s1, toneFilterL.s1, toneFilterR.s1);
+    filters.s2 = Float4 (lowCutFilterL.s2, lowCutFilterR.s2, toneFilterL.s2, toneFilterR.s2);
+
+    Float4 highPass;
+    filters.processLanes (step, Float4::loadPair (c.linePairs), highPass, lanesBelow (2));
+    for (int i = 1; i < c.size; ++i)
+        filters.process (step, lowerPairs (Float4::loadPair (c.linePairs + 2 * i), highPass), highPass).storeUpperPair (c.linePairs + 2 * (i - 1));
+    filters.processLanes (step, lowerPairs (Float4(), highPass), highPass, ! lanesBelow (2)).storeUpperPair (c.linePairs + 2 * (c.size - 1));
+
+    alignas (16) float s1[4], s2[4];
+    filters.s1.store (s1);
+    filters.s2.store (s2);
+    lowCutFilterL.s1 = s1[0];
+    lowCutFilterR.s1 = s1[1];
+    toneFilterL.s1 = s1[2];
+    toneFilterR.s1 = s1[3];
+    lowCutFilterL.s2 = s2[0];
+    lowCutFilterR.s2 = s2[1];
+    toneFilterL.s2 = s2[2];
+    toneFilterR.s2 = s2[3];
+}
+
+// The circulating part sample by sample: read, filter, route, saturate,
+// write. While bypass is fully on the lines are frozen: neither read nor
+// written.
+template <StereoMode mode, bool stereo>
+void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
     const float* left = block.left + c.start;
     const float* right = stereo ? block.right + c.start : left;
-
-    const StateVariableFilter<FloatPair>::Step lowCutStep (lowCutCoefficients), toneStep (toneCoefficients);
-    StateVariableFilter<FloatPair> lowCut, tone;
-    lowCut.s1 = FloatPair (lowCutFilterL.s1, lowCutFilterR.s1);
-    lowCut.s2 = FloatPair (lowCutFilterL.s2, lowCutFilterR.s2);
-    tone.s1 = FloatPair (toneFilterL.s1, toneFilterR.s1);
-    tone.s2 = FloatPair (toneFilterL.s2, toneFilterR.s2);
-
-    const bool saturating = satAmount > DelayMath::saturationOnThreshold;
-    const FloatPair amount (satAmount), drive (satDrive);
+    const StateVariableFilter<float>::Step lowCutStep (lowCutCoefficients), toneStep (toneCoefficients);
+    const Saturation s = saturationFor (satAmount, satDrive);
     auto ringL = delayLineL.ring();
     auto ringR = delayLineR.ring();
 
     for (int i = 0; i < c.size; ++i)
     {
-        const bool linesRun = linesAlwaysRun || DelayMath::linesRunDuringBypass (c.bypass[i]);
-        FloatPair wet;
-        if (linesRun)
-            wet = tone.lowPass (toneStep, lowCut.highPass (lowCutStep, readPair (ringL, c.tapL, ringR, c.tapR, i)));
-
-        FloatPair in = routeLineInputs<mode> (left[i], right[i], wet, FloatPair (c.feedback[i]));
-        if (saturating)
-            in = DelayMath::saturate (in, amount, drive);
-
+        const bool linesRun = DelayMath::linesRunDuringBypass (c.bypass[i]);
+        float wetL = 0.0f, wetR = 0.0f;
         if (linesRun)
         {
-            ringL.write (in.left());
-            ringR.write (in.right());
+            wetL = toneFilterL.lowPass (toneStep, lowCutFilterL.highPass (lowCutStep, ringL.read (c.tapL, i)));
+            wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, ringR.read (c.tapR, i)));
         }
-        c.wetL[i] = wet.left();
-        c.wetR[i] = wet.right();
+
+        const auto in = lineInputs<mode> (left[i], right[i], wetL, wetR, c.feedback[i], s);
+        if (linesRun)
+        {
+            ringL.write (in.left);
+            ringR.write (in.right);
+        }
+        c.wetL[i] = wetL;
+        c.wetR[i] = wetR;
     }
 
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
-    lowCutFilterL.s1 = lowCut.s1.left();
-    lowCutFilterR.s1 = lowCut.s1.right();
-    lowCutFilterL.s2 = lowCut.s2.left();
-    lowCutFilterR.s2 = lowCut.s2.right();
-    toneFilterL.s1 = tone.s1.left();
-    toneFilterR.s1 = tone.s1.right();
-    toneFilterL.s2 = tone.s2.left();
-    toneFilterR.s2 = tone.s2.right();
 }
 
 // The makeup each line's repeats come back with: the one they were written

@@ -81,7 +81,9 @@ private:
         alignas (16) Row mainL {}, mainR {}, flutterL {}, flutterR {}; // per oscillator: phases, then sines
         alignas (16) Row delayL {}, delayR {};
         LagrangeTaps tapL, tapR;
+        float shortestWholeDelay = 0.0f; // of both lines, in samples
         alignas (16) Row envelope {}, duckGain {};
+        alignas (16) float linePairs[2 * controlInterval] {}; // both lines' outputs side by side, read, then filtered
         alignas (16) Row wetL {}, wetR {};
         bool makeupSteady = true; // the makeup row holds one value
         alignas (16) Row makeupL {}, makeupR {}; // what each line's repeats come back with
@@ -90,22 +92,23 @@ private:
         alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
+    void takeParameters (const EngineParameters& parameters) noexcept;
     void retargetSmoothers (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (float saturationTarget) noexcept;
-    // The delay in samples of one line for four samples' smoothed times and
-    // modulation offsets.
-    Float4 computeDelaySamples (Float4 timeMs, Float4 offsetMs) const noexcept;
 
     template <StereoMode mode, bool stereo>
-    BlockPeaks renderBlock (const EngineBlock& block, const BlockConstants& constants) noexcept;
+    BlockPeaks renderBlock (const EngineBlock& block) noexcept;
 
     void takeSmoothedValues() noexcept;
     void modulate() noexcept;
     void takeSines (float* row, int size) const noexcept;
-    Float4 duck (const EngineBlock& block, const BlockConstants& constants) noexcept;
-    template <StereoMode mode, bool stereo, bool linesAlwaysRun>
-    void runLines (const EngineBlock& block) noexcept;
+    Float4 duck (const EngineBlock& block) noexcept;
+    template <StereoMode mode, bool stereo>
+    void runLinesAhead (const EngineBlock& block) noexcept;
+    void filterRepeats() noexcept;
+    template <StereoMode mode, bool stereo>
+    void runLinesSampleBySample (const EngineBlock& block) noexcept;
     template <bool linesAlwaysRun>
     void takeMakeups() noexcept;
     void takeOutputGains() noexcept;
@@ -113,6 +116,10 @@ private:
 
     bool prepared = false;
     double currentSampleRate = 44100.0;
+
+    EngineParameters parametersInForce;
+    bool parametersTaken = false; // since prepare()
+    BlockConstants constants {};
 
     LagrangeDelayLine delayLineL, delayLineR;
     MakeupHistory makeupHistory;

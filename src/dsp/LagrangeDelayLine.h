@@ -27,14 +27,23 @@ inline void lagrangeSplit (T delay, T& whole, T& frac, T (&weights)[4]) noexcept
     weights[3] = d1 * d2 / T (6.f);
 }
 
+// The interpolated value of four neighbouring samples s0..s3, the newest
+// first, with the sum order of JUCE's Lagrange3rd.
+template <typename T>
+inline T lagrangeInterpolate (T s0, T s1, T s2, T s3, const T (&weights)[4], T frac) noexcept
+{
+    return s0 * weights[0] + frac * ((s1 * weights[1] + s2 * weights[2]) + s3 * weights[3]);
+}
+
 // Where and how to read a run of up to 16 fractional delays: per delay the
-// first of four neighbouring samples, the fractional part and the four
-// Lagrange weights. The interpolated value is
-// s[0] * w[0] + frac * (s[1] * w[1] + s[2] * w[2] + s[3] * w[3]).
+// offset of the first of four neighbouring samples, the fractional part and
+// the four Lagrange weights. The offset counts from where the line stands at
+// the start of the run: the n-th delay of the run is read after n samples
+// have been written, so its whole delay is offset + n.
 struct LagrangeTaps
 {
     static constexpr int capacity = 16;
-    alignas (16) float weights[capacity][4] {};
+    alignas (16) float weights[4][capacity] {};
     alignas (16) float frac[capacity] {};
     alignas (16) int offset[capacity] {};
 };
@@ -55,8 +64,9 @@ public:
     void clear() noexcept;
 
     // The taps for the first numDelays delays, worked out in whole groups of
-    // four (delays has room for them).
-    void tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
+    // four (delays has room for them). Returns the shortest whole delay
+    // among them, in samples.
+    float tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
 
     // The storage and position for a run of samples, held in registers while
     // the run lasts; keep() stores the position back.
@@ -66,7 +76,28 @@ public:
         int mask;
         int position;
 
-        const float* samplesFor (const LagrangeTaps& taps, int i) const noexcept { return data + ((position + taps.offset[i]) & mask); }
+        // Delay i of a run, read where the line stands now, after i writes
+        // or fewer.
+        float read (const LagrangeTaps& taps, int i) const noexcept
+        {
+            const float* s = data + ((position + taps.offset[i] + i) & mask);
+            const float weights[4] = { taps.weights[0][i], taps.weights[1][i], taps.weights[2][i], taps.weights[3][i] };
+            return lagrangeInterpolate (s[0], s[1], s[2], s[3], weights, taps.frac[i]);
+        }
+
+        // Delays first to first + 3 of a run, read before the run has
+        // written anything. Right while every delay of the run is at least
+        // as long as the run, so nothing it reads is written before it would
+        // have been read.
+        Float4 readAhead (const LagrangeTaps& taps, int first) const noexcept
+        {
+            const auto samplesOf = [&] (int i)
+            { return Float4::loadUnaligned (data + ((position + taps.offset[i]) & mask)); };
+            Float4 s0 = samplesOf (first), s1 = samplesOf (first + 1), s2 = samplesOf (first + 2), s3 = samplesOf (first + 3);
+            transpose (s0, s1, s2, s3);
+            const Float4 weights[4] = { Float4::load (taps.weights[0] + first), Float4::load (taps.weights[1] + first), Float4::load (taps.weights[2] + first), Float4::load (taps.weights[3] + first) };
+            return lagrangeInterpolate (s0, s1, s2, s3, weights, Float4::load (taps.frac + first));
+        }
 
         // Stores the newest sample and moves the ring on by one sample.
         void write (float sample) noexcept
@@ -75,6 +106,22 @@ public:
             if (position < mirrored)
                 data[position + mask + 1] = sample;
             position = (position - 1) & mask;
+        }
+
+        // Four samples in a row, the first first.
+        void writeFour (Float4 samples) noexcept
+        {
+            const int last = position - 3;
+            if (last < mirrored)
+            {
+                alignas (16) float each[4];
+                samples.store (each);
+                for (float sample : each)
+                    write (sample);
+                return;
+            }
+            samples.reversed().storeUnaligned (data + last);
+            position = last - 1;
         }
     };
 
@@ -89,12 +136,3 @@ private:
     int position = 0;
     float maximumDelay = 0.0f;
 };
-
-// Reads two lines at once (left and right lanes), each with the sum order
-// of the scalar formula.
-inline FloatPair readPair (const LagrangeDelayLine::Ring& left, const LagrangeTaps& leftTaps, const LagrangeDelayLine::Ring& right, const LagrangeTaps& rightTaps, int i) noexcept
-{
-    const Float4 l = Float4::loadUnaligned (left.samplesFor (leftTaps, i)) * Float4::load (leftTaps.weights[i]);
-    const Float4 r = Float4::loadUnaligned (right.samplesFor (rightTaps, i)) * Float4::load (rightTaps.weights[i]);
-    return weightedSums (l, r, leftTaps.frac[i], rightTaps.frac[i]);
-}

@@ -28,9 +28,9 @@ public:
         float newest;
         int steadyWrites;
 
-        // The makeup of the sample nearest the delay of taps i: the second
-        // of the four samples the line reads.
-        float nearest (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i]) & mask) + 1]; }
+        // The makeup of the sample nearest delay i of a run: the second of
+        // the four samples the line reads.
+        float nearest (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i] + i) & mask) + 1]; }
 
         void write (float makeup) noexcept
         {

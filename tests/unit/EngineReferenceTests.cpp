@@ -34,12 +34,11 @@ const std::vector<Change> schedule = {
     { 2.6, { { "timeMs", 1999 }, { "modDepth", 8 }, { "saturation", 0.7f }, { "duckSens", -12 } } },
 };
 
-constexpr double sampleRate = 48000.0;
-constexpr int lengthSamples = (int) (3.0 * sampleRate);
+constexpr double lengthSeconds = 3.0;
 const std::vector<int> blockSizes { 64, 17, 480, 1, 333, 16, 2048 };
 
 // A decaying plucked tone with a bright attack.
-float pluck (int sampleIndex, double frequency, double startSeconds)
+float pluck (int sampleIndex, double sampleRate, double frequency, double startSeconds)
 {
     const double t = sampleIndex / sampleRate - startSeconds;
     if (t < 0.0)
@@ -52,15 +51,16 @@ float pluck (int sampleIndex, double frequency, double startSeconds)
 
 // Plucks, a little noise and a rumble on the main input; kick-like bursts
 // on the sidechain.
-juce::AudioBuffer<float> makeInput (int mainChannels, int sidechainChannels)
+juce::AudioBuffer<float> makeInput (double sampleRate, int mainChannels, int sidechainChannels)
 {
+    const int lengthSamples = (int) (lengthSeconds * sampleRate);
     juce::AudioBuffer<float> io (mainChannels + sidechainChannels, lengthSamples);
     juce::Random random (7);
     for (int i = 0; i < lengthSamples; ++i)
     {
         const float noise = 0.02f * (random.nextFloat() - 0.5f);
-        const float left = pluck (i, 330.0, 0.01) + pluck (i, 1760.0, 0.9) + pluck (i, 110.0, 2.0) + noise;
-        const float right = pluck (i, 494.0, 0.2) + pluck (i, 2637.0, 1.3) + pluck (i, 55.0, 2.7) - noise;
+        const float left = pluck (i, sampleRate, 330.0, 0.01) + pluck (i, sampleRate, 1760.0, 0.9) + pluck (i, sampleRate, 110.0, 2.0) + noise;
+        const float right = pluck (i, sampleRate, 494.0, 0.2) + pluck (i, sampleRate, 2637.0, 1.3) + pluck (i, sampleRate, 55.0, 2.7) - noise;
         io.setSample (0, i, left);
         if (mainChannels > 1)
             io.setSample (1, i, right);
@@ -79,6 +79,7 @@ struct Scenario
     int mode;
     int mainChannels;
     int sidechainChannels;
+    double sampleRate = 48000.0;
 };
 
 class EngineMatchesReference : public ::testing::TestWithParam<Scenario>
@@ -113,6 +114,8 @@ EngineBlock engineBlock (juce::AudioBuffer<float>& io, int mainChannels, int sid
 TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettings)
 {
     const auto scenario = GetParam();
+    const double sampleRate = scenario.sampleRate;
+    const int lengthSamples = (int) (lengthSeconds * sampleRate);
     double bpm = 128.0;
     RawParameters raw;
     raw.mode = (float) scenario.mode;
@@ -124,7 +127,7 @@ TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettings)
     ReferenceDelay reference;
     reference.prepare (sampleRate, 512, raw, bpm);
 
-    auto engineIo = makeInput (scenario.mainChannels, scenario.sidechainChannels);
+    auto engineIo = makeInput (sampleRate, scenario.mainChannels, scenario.sidechainChannels);
     auto referenceIo = engineIo;
 
     size_t nextChange = 1, nextSize = 0;
@@ -160,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P (EveryModeAndLayout,
                                              Scenario { "Cross", 2, 2, 1 },
                                              Scenario { "MidSide", 3, 2, 2 },
                                              Scenario { "MonoPingPong", 1, 1, 1 },
-                                             Scenario { "MonoStereo", 0, 1, 0 }),
+                                             Scenario { "MonoStereo", 0, 1, 0 },
+                                             // Delays shorter than a control interval.
+                                             Scenario { "CrossAtEightKilohertz", 2, 2, 2, 8000.0 }),
                           [] (const auto& testInfo)
                           { return std::string (testInfo.param.name); });
