@@ -2,6 +2,9 @@
 
 #include "gui/KstLookAndFeel.h"
 
+#include <future>
+#include <vector>
+
 namespace
 {
 constexpr int sideMargin = 24;
@@ -105,17 +108,39 @@ void EditorBackground::rebuild (int width, int height, float pixelsPerEditorPixe
 juce::Image EditorBackground::renderCache (int width, int height, float pixelsPerEditorPixel) const
 {
     juce::Image cache (juce::Image::ARGB, (int) ((float) width * pixelsPerEditorPixel), (int) ((float) height * pixelsPerEditorPixel), true);
-    juce::Graphics g (cache);
-    g.addTransform (juce::AffineTransform::scale (pixelsPerEditorPixel));
+
+    // The texture's resampling and the vignette take most of an editor's
+    // first open: bands of rows are drawn side by side.
+    constexpr int bands = 4;
+    const auto bandHeight = (cache.getHeight() + bands - 1) / bands;
+    std::vector<std::future<void>> drawnBands;
+
+    for (int top = 0; top < cache.getHeight(); top += bandHeight)
+    {
+        const auto rows = cache.getBounds().withTop (top).withHeight (bandHeight).getIntersection (cache.getBounds());
+        drawnBands.push_back (std::async (std::launch::async | std::launch::deferred, &EditorBackground::drawCacheRows, this, std::cref (cache), rows, width, height, pixelsPerEditorPixel));
+    }
+
+    for (auto& band : drawnBands)
+        band.get();
+    return cache;
+}
+
+// Through the transform of the whole cache, so the rows come out as they
+// would in one drawing.
+void EditorBackground::drawCacheRows (const juce::Image& cache, juce::Rectangle<int> rows, int width, int height, float pixelsPerEditorPixel) const
+{
+    const auto band = cache.getClippedImage (rows);
+    juce::Graphics g (band);
+    g.addTransform (juce::AffineTransform::scale (pixelsPerEditorPixel).translated (0.0f, (float) -rows.getY()));
 
     fillBaseGradient (g, width, height);
     if (! panelImage.isValid())
-        return cache;
+        return;
 
     drawTexture (g, panelImage, (float) width, (float) height);
     drawVignette (g, (float) width, (float) height);
     drawFrameLines (g, (float) width, (float) height);
-    return cache;
 }
 
 void EditorBackground::releaseCache()
