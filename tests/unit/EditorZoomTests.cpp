@@ -3,6 +3,7 @@
 #include "gui/Zoom.h"
 #include "gui/ZoomSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -41,6 +42,14 @@ protected:
         }
         for (const auto* id : { "zoomControl", "logoButton" })
             controls.emplace_back (&part (id), footerInEditor());
+        // The grip that resizes the window, a child of the editor itself.
+        const auto& children = editor.getChildren();
+        const auto grip = std::find_if (children.begin(), children.end(), [] (auto* child)
+                                        { return dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr; });
+        if (grip == children.end())
+            ADD_FAILURE() << "the editor has no resize grip";
+        else
+            controls.emplace_back (*grip, footerInEditor());
         return controls;
     }
 
