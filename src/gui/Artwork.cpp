@@ -5,6 +5,7 @@
 #include "gui/PngRestartPoints.h"
 
 #include <array>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -114,20 +115,29 @@ namespace
         return complete ? strip : juce::Image();
     }
 
-    // A strip in one PNG decodes side by side too where it marks restart
-    // points, and whole where it marks none or its bands fail.
-    juce::Image decodeStrip (const Bands& bands)
+    // A strip's files decode cut further at the restart points they mark;
+    // where the marks are missing or their bands fail, the files as they are.
+    juce::Image decodeStrip (const Bands& files)
     {
-        if (bands.size() > 1)
-            return decodeSideBySide (bands);
+        std::vector<juce::MemoryBlock> cutFiles;
+        Bands pieces;
+        for (const auto& file : files)
+        {
+            auto cut = PngRestartPoints::cut (file.data, (size_t) file.size);
+            if (cut.empty())
+                pieces.push_back (file);
+            for (auto& piece : cut)
+                pieces.push_back ({ static_cast<const char*> (piece.getData()), (int) piece.getSize() });
+            std::move (cut.begin(), cut.end(), std::back_inserter (cutFiles));
+        }
 
-        const auto cut = PngRestartPoints::cut (bands.front().data, (size_t) bands.front().size);
-        Bands cutBands;
-        for (const auto& band : cut)
-            cutBands.push_back ({ static_cast<const char*> (band.getData()), (int) band.getSize() });
+        if (pieces.size() == 1)
+            return decode (pieces.front());
 
-        auto strip = cutBands.empty() ? juce::Image() : decodeSideBySide (cutBands);
-        return strip.isValid() ? strip : decode (bands.front());
+        auto strip = decodeSideBySide (pieces);
+        if (strip.isValid() || cutFiles.empty())
+            return strip;
+        return files.size() == 1 ? decode (files.front()) : decodeSideBySide (files);
     }
 
     // Each image decodes on a thread of its own; where no thread can be had,

@@ -4,7 +4,7 @@
 //   ArtworkGenerator files                       lists their names, in the order the plug-in embeds them
 //   ArtworkGenerator contact-sheet FOLDER FILE   writes a review sheet of FOLDER's PNGs
 //   ArtworkGenerator decode-times FILE...        prints size and decode time of each file
-//   ArtworkGenerator restart-points FOLDER       marks the 1x filmstrips in FOLDER for decoding in bands
+//   ArtworkGenerator restart-points FOLDER       marks the filmstrips in FOLDER for decoding in bands
 //
 // Everything is painted from fixed seeds, so a run reproduces the same files.
 
@@ -25,7 +25,8 @@ struct Artwork
     const char* name;
     juce::Image (*paint) (int scale);
     // The filmstrips decode side by side in bands of whole frames: at 1x
-    // from restart points in one file, at 2x from one file each.
+    // from restart points in one file, at 2x from one file each, which
+    // restart points cut in halves again.
     int bands;
 };
 
@@ -99,10 +100,19 @@ int listFiles()
 
 int markRestartPoints (const juce::File& folder)
 {
+    constexpr int halves = 2;
     for (const auto& artwork : kArtworks)
-        if (artwork.bands > 1 && ! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 1, 0)), artwork.bands))
+    {
+        if (artwork.bands == 1)
+            continue;
+
+        if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 1, 0)), artwork.bands))
             return fail ("cannot mark " + fileName (artwork, 1, 0));
 
+        for (int band = 0; band < artwork.bands; ++band)
+            if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 2, band)), halves))
+                return fail ("cannot mark " + fileName (artwork, 2, band));
+    }
     return 0;
 }
 
