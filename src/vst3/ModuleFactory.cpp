@@ -15,10 +15,13 @@ namespace
 {
 // JUCE's factory, handing out its processor component behind a
 // GuardedComponent; the edit controller and everything else pass as they are.
-class GuardingFactory : public IPluginFactory3
+// Counted like JUCE's own: once the last host lets go, JUCE's factory goes
+// too, and with it the host context a host gave it.
+class GuardingFactory final : public IPluginFactory3
 {
 public:
     explicit GuardingFactory (IPluginFactory3& juceFactory) : factory (juceFactory) {}
+    ~GuardingFactory() { factory.release(); }
 
     tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
     {
@@ -37,9 +40,8 @@ public:
         return kNoInterface;
     }
 
-    // Lives as long as the module, as JUCE's does.
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
+    uint32 PLUGIN_API addRef() override { return ++references; }
+    uint32 PLUGIN_API release() override;
 
     tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return factory.getFactoryInfo (info); }
     int32 PLUGIN_API countClasses() override { return factory.countClasses(); }
@@ -82,19 +84,43 @@ private:
         return false;
     }
 
-    IPluginFactory3& factory;
+    IPluginFactory3& factory; // one reference, given back with this
+    std::atomic<uint32> references { 1 };
 };
+
+// The factory hosts hold now, if any; a host asking again shares it.
+GuardingFactory* liveFactory = nullptr;
+
+uint32 PLUGIN_API GuardingFactory::release()
+{
+    const auto left = --references;
+    if (left == 0)
+    {
+        if (liveFactory == this)
+            liveFactory = nullptr;
+        delete this;
+    }
+    return left;
+}
 } // namespace
 
 extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 {
-    static GuardingFactory* const guarding = []() -> GuardingFactory*
+    if (liveFactory != nullptr)
     {
-        void* found = nullptr;
-        auto* juceFactory = juceGetPluginFactory();
-        if (juceFactory == nullptr || juceFactory->queryInterface (IPluginFactory3::iid, &found) != kResultOk)
-            return nullptr;
-        return new GuardingFactory (*static_cast<IPluginFactory3*> (found));
-    }();
-    return guarding;
+        liveFactory->addRef();
+        return liveFactory;
+    }
+
+    auto* juceFactory = juceGetPluginFactory();
+    if (juceFactory == nullptr)
+        return nullptr;
+    void* found = nullptr;
+    const auto isFactory3 = juceFactory->queryInterface (IPluginFactory3::iid, &found) == kResultOk;
+    juceFactory->release();
+    if (! isFactory3)
+        return nullptr;
+
+    liveFactory = new GuardingFactory (*static_cast<IPluginFactory3*> (found));
+    return liveFactory;
 }

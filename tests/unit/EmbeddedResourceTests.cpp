@@ -132,11 +132,17 @@ TEST (PngDecoder, RefusesDamagedDataAndHandsOtherKindsToJuce)
     EXPECT_FALSE (PngDecoder::decode ("not a picture at all", 20).isValid());
     EXPECT_FALSE (PngDecoder::decode (nullptr, 0).isValid());
 
-    juce::Image grey (juce::Image::SingleChannel, 7, 5, true);
-    grey.setPixelAt (3, 2, juce::Colours::white);
-    juce::MemoryOutputStream encoded;
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (grey, encoded));
-    EXPECT_TRUE (samePixels (PngDecoder::decode (encoded.getData(), encoded.getDataSize()), decode ((const char*) encoded.getData(), (int) encoded.getDataSize())));
+    // 8-bit greyscale, 7 x 5, black with one white pixel at (3, 2). JUCE's
+    // writer cannot make one: it writes every image with alpha as RGBA.
+    // One line a chunk: signature, header, pixels, end.
+    const char grey[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a"
+                        "\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x07\x00\x00\x00\x05\x08\x00\x00\x00\x00\xac\xf1\xa9\x04"
+                        "\x00\x00\x00\x0f\x49\x44\x41\x54\x78\xda\x63\x60\xc0\x04\xff\xb1\x88\x01\x00\x14\x14\x01\x00\x4c\xa4\xdc\x92"
+                        "\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    const auto size = sizeof (grey) - 1; // less the literal's closing zero
+    const auto viaJuce = decode (grey, (int) size);
+    ASSERT_EQ (viaJuce.getPixelAt (3, 2), juce::Colours::white);
+    EXPECT_TRUE (samePixels (PngDecoder::decode (grey, size), viaJuce));
 }
 
 // Bands of a strip decode into the rows of one image; a band that does not
