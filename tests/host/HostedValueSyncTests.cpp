@@ -51,23 +51,25 @@ testing::AssertionResult hostShowsWhatThePluginHolds (HostedSorvane& host)
     return testing::AssertionSuccess();
 }
 
-// Random normalised values as a validator sends them; toggles and choices
-// get values just either side of one of their snap points, half-way
-// between two steps.
-float randomValue (juce::Random& random, const Expected::Parameter& p)
+// Normalised values as a validator sends them: random ones for numbers;
+// for toggles and choices a value a random distance just below or above one
+// of their snap points (half-way between two steps). Round k takes snap
+// point k mod n and side (k / n) mod 2 of a parameter with n snap points, so
+// the seeds' first rounds go through both sides of every snap point.
+float validatorValue (juce::Random& random, const Expected::Parameter& p, int round)
 {
     if (! isStepped (p))
         return random.nextFloat();
     const auto intervals = (int) (p.end - p.start);
-    const auto snapPoint = ((float) random.nextInt (intervals) + 0.5f) / (float) intervals;
-    const auto offset = (0.001f + 0.05f * random.nextFloat()) * (random.nextBool() ? 1.0f : -1.0f);
-    return juce::jlimit (0.0f, 1.0f, snapPoint + offset);
+    const auto snapPoint = ((float) (round % intervals) + 0.5f) / (float) intervals;
+    const auto side = (round / intervals) % 2 == 0 ? -1.0f : 1.0f;
+    return juce::jlimit (0.0f, 1.0f, snapPoint + side * (0.001f + 0.05f * random.nextFloat()));
 }
 
-void setAllRandomly (HostedSorvane& host, juce::Random& random)
+void setAll (HostedSorvane& host, juce::Random& random, int round)
 {
     for (const auto& p : Expected::parameters)
-        host.setNormalised (p.id, randomValue (random, p));
+        host.setNormalised (p.id, validatorValue (random, p, round));
 }
 
 std::vector<float> hostValues (HostedSorvane& host)
@@ -92,14 +94,16 @@ TEST_P (HostedStateRoundTrip, TheHostReadsBackTheFirstRoundAfterARestore)
     ASSERT_NE (host, nullptr);
     juce::Random random (GetParam());
 
-    setAllRandomly (*host, random);
+    setAll (*host, random, GetParam());
     ASSERT_TRUE (host->waitUntil ([&]
                                   { return (bool) hostShowsWhatThePluginHolds (*host); }))
         << hostShowsWhatThePluginHolds (*host).message();
     const auto firstRound = hostValues (*host);
     const auto saved = host->saveState();
 
-    setAllRandomly (*host, random);
+    // Any other round: often the same on/off or entry by another raw value,
+    // which the parameter tree skips on restoring.
+    setAll (*host, random, random.nextInt (1000));
     host->restoreState (saved);
 
     EXPECT_TRUE (hostShowsWhatThePluginHolds (*host)) << "straight after the restore";
@@ -120,7 +124,8 @@ TEST_P (HostedStateRoundTrip, TheHostReadsBackTheFirstRoundAfterARestore)
     EXPECT_EQ (hostValues (*host), restored);
 }
 
-INSTANTIATE_TEST_SUITE_P (Seeds, HostedStateRoundTrip, testing::Range (1, 31));
+// 0 to 13 go through both sides of the division's seven snap points.
+INSTANTIATE_TEST_SUITE_P (Seeds, HostedStateRoundTrip, testing::Range (0, 30));
 
 TEST (HostedValueSync, AValueBetweenStepsReachesThePluginAndComesBackOnTheNearerStep)
 {
