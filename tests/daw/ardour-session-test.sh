@@ -100,6 +100,13 @@ inSession ("in the reopened session", function ()
   if plugin:isnil () then error ("the reopened track has no plug-in") end
   print ("reopened " .. plugin:display_name ())
   print ("restored-feedback " .. ARDOUR.LuaAPI.get_processor_param (plugin, 5, true))
+
+  -- A host program: Slapback turns Sync off and sets the Stereo mode, both
+  -- on (Ping-Pong) in the settings before.
+  local p = plugin:to_plugininsert ():plugin (0)
+  print ("program " .. tostring (p:load_preset (p:preset_by_label ("Slapback"))))
+  print ("program-sync " .. ARDOUR.LuaAPI.get_processor_param (plugin, 1, true))
+  print ("program-mode " .. ARDOUR.LuaAPI.get_processor_param (plugin, 4, true))
 end)
 print ("done")
 LUA
@@ -130,6 +137,9 @@ expect_line "active true" "the plug-in did not stay active while the session pla
 grep -qE '^rolled [1-9][0-9]*$' "$log" || { show_log "$log"; fail "the session never played through the plug-in"; }
 expect_line "reopened Sorvane" "the reopened project lost the plug-in"
 expect_line "restored-feedback 0.5" "the reopened project lost the Feedback value"
+expect_line "program true" "Ardour could not load the Slapback program"
+expect_line "program-sync 0.0" "Ardour does not show the program's Sync"
+expect_line "program-mode 0.0" "Ardour does not show the program's Mode"
 
 # The project file carries the plug-in's own state blob with the new value.
 project=$work/session/sorvane.ardour
