@@ -79,25 +79,13 @@ LinePair<T> routeLineInputs (T xL, T xR, T wetL, T wetR, T fb) noexcept
         return { xL + fb * wetL, xR + fb * wetR };
 }
 
-// The saturation of the line inputs for one chunk.
-struct Saturation
-{
-    bool on;
-    float amount, drive;
-};
-
-Saturation saturationFor (float amount, float drive) noexcept
-{
-    return { amount > DelayMath::saturationOnThreshold, amount, drive };
-}
-
-template <StereoMode mode, typename T>
-LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, const Saturation& saturation) noexcept
+// The routed line inputs, saturated or not.
+template <StereoMode mode, bool saturating, typename T>
+LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, T amount, T drive) noexcept
 {
     auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
-    if (saturation.on)
+    if constexpr (saturating)
     {
-        const T amount (saturation.amount), drive (saturation.drive);
         in.left = DelayMath::saturate (in.left, amount, drive);
         in.right = DelayMath::saturate (in.right, amount, drive);
     }
@@ -281,6 +269,9 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
 void DelayEngine::takeSmoothedValues() noexcept
 {
     auto& c = chunk;
+    // Before the values are taken: a ramp that ends within the chunk still
+    // moves in it.
+    c.outputSteady = ! (mixSmoothed.isSmoothing() || outputGainSmoothed.isSmoothing() || bypassSmoothed.isSmoothing());
     takeValues (modDepthSmoothed, c.depth, c.size);
     takeValues (delayMsSmoothed, c.time, c.size);
     takeValues (bypassSmoothed, c.bypass, c.size);
@@ -300,28 +291,29 @@ void DelayEngine::modulate() noexcept
     const float sampleRate = (float) currentSampleRate;
     const Float4 increment = Float4::loadUnaligned (phaseIncrement.data());
     const Float4 fullTurn (DelayMath::twoPi);
+    // Four samples' phases of the four oscillators at a time, turned into
+    // one row per oscillator.
     Float4 phase = Float4::loadUnaligned (lfoPhase.data());
-    for (int i = 0; i < size; ++i)
-    {
-        phase = phase + increment;
-        // Taking 0 away leaves a phase as it is.
-        phase = phase - select (fullTurn <= phase, fullTurn, Float4());
-        phase.store (c.phases[i]);
-    }
-    phase.storeUnaligned (lfoPhase.data());
-
     for (int i = 0; i < size; i += 4)
     {
-        Float4 mainL = Float4::load (c.phases[i]), mainR = Float4::load (c.phases[i + 1]);
-        Float4 flutterL = Float4::load (c.phases[i + 2]), flutterR = Float4::load (c.phases[i + 3]);
-        transpose (mainL, mainR, flutterL, flutterR);
-        mainL.store (c.mainL + i);
-        mainR.store (c.mainR + i);
-        flutterL.store (c.flutterL + i);
-        flutterR.store (c.flutterR + i);
+        Float4 phases[4];
+        for (auto& p : phases)
+        {
+            phase = phase + increment;
+            // Taking 0 away leaves a phase as it is.
+            phase = phase - select (fullTurn <= phase, fullTurn, Float4());
+            p = phase;
+        }
+        if (size - i < 4)
+            phase = phases[size - i - 1];
+        transpose (phases[0], phases[1], phases[2], phases[3]);
+        phases[0].store (c.mainL + i);
+        phases[1].store (c.mainR + i);
+        phases[2].store (c.flutterL + i);
+        phases[3].store (c.flutterR + i);
     }
-    for (float* row : { c.mainL, c.mainR, c.flutterL, c.flutterR })
-        takeSines (row, size);
+    phase.storeUnaligned (lfoPhase.data());
+    takeSines (size);
 
     for (int i = 0; i < size; i += 4)
     {
@@ -338,21 +330,21 @@ void DelayEngine::modulate() noexcept
     c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
 }
 
-// Replaces one oscillator's phases by their sines. Within one quarter turn
+// Replaces each oscillator's phases by their sines. Within one quarter turn
 // four phases share one polynomial; a chunk that crosses a quarter, or
 // phases that left their turn, take the library's sine.
-void DelayEngine::takeSines (float* row, int size) const noexcept
+void DelayEngine::takeSines (int size) noexcept
 {
-    const float first = row[0], last = row[size - 1];
-    const int quarter = QuadrantSine::quarterOf (first);
-    const bool oneQuarter = phasesStepSlowly && 0.0f <= first && first <= last && last < DelayMath::twoPi && QuadrantSine::quarterOf (last) == quarter;
-    if (oneQuarter)
+    for (float* row : { chunk.mainL, chunk.mainR, chunk.flutterL, chunk.flutterR })
     {
-        QuadrantSine::replaceBySines (row, size, quarter);
-        return;
+        const float first = row[0], last = row[size - 1];
+        const int quarter = QuadrantSine::quarterOf (first);
+        if (phasesStepSlowly && 0.0f <= first && first <= last && last < DelayMath::twoPi && QuadrantSine::quarterOf (last) == quarter)
+            QuadrantSine::replaceBySines (row, size, quarter);
+        else
+            for (int i = 0; i < size; ++i)
+                row[i] = std::sin (row[i]);
     }
-    for (int i = 0; i < size; ++i)
-        row[i] = std::sin (row[i]);
 }
 
 // The duck envelope follows the detector sample by sample; its gain on the
@@ -419,26 +411,37 @@ void DelayEngine::runLinesAhead (const EngineBlock& block) noexcept
         wetR.store (c.wetR + i);
     }
 
+    if (satAmount > DelayMath::saturationOnThreshold)
+        writeLinesAhead<mode, stereo, true> (block, ringL, ringR);
+    else
+        writeLinesAhead<mode, stereo, false> (block, ringL, ringR);
+    delayLineL.keep (ringL);
+    delayLineR.keep (ringR);
+}
+
+// The chunk's line inputs, four samples at a time, into the lines.
+template <StereoMode mode, bool stereo, bool saturating>
+void DelayEngine::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
+{
+    const auto& c = chunk;
     const float* left = block.left + c.start;
     const float* right = stereo ? block.right + c.start : left;
-    const Saturation s = saturationFor (satAmount, satDrive);
+    const Float4 amount (satAmount), drive (satDrive);
     int i = 0;
     for (; i + 4 <= c.size; i += 4)
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
-        const auto in = lineInputs<mode> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), s);
+        const auto in = lineInputs<mode, saturating> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
     }
     for (; i < c.size; ++i)
     {
-        const auto in = lineInputs<mode> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], s);
+        const auto in = lineInputs<mode, saturating> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], satAmount, satDrive);
         ringL.write (in.left);
         ringR.write (in.right);
     }
-    delayLineL.keep (ringL);
-    delayLineR.keep (ringR);
 }
 
 // The low cut and tone filters on the chunk's line outputs, in place. One
@@ -482,7 +485,7 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
     const float* left = block.left + c.start;
     const float* right = stereo ? block.right + c.start : left;
     const StateVariableFilter<float>::Step lowCutStep (lowCutCoefficients), toneStep (toneCoefficients);
-    const Saturation s = saturationFor (satAmount, satDrive);
+    const bool saturating = satAmount > DelayMath::saturationOnThreshold;
     auto ringL = delayLineL.ring();
     auto ringR = delayLineR.ring();
 
@@ -496,7 +499,8 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
             wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, ringR.read (c.tapR, i)));
         }
 
-        const auto in = lineInputs<mode> (left[i], right[i], wetL, wetR, c.feedback[i], s);
+        const auto in = saturating ? lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
+                                   : lineInputs<mode, false> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive);
         if (linesRun)
         {
             ringL.write (in.left);
@@ -545,13 +549,18 @@ void DelayEngine::takeMakeups() noexcept
 void DelayEngine::takeOutputGains() noexcept
 {
     auto& c = chunk;
-    for (int i = 0; i < c.size; i += 4)
+    // Steady smoothers give the same gains in every group of four.
+    const int computed = c.outputSteady ? 4 : c.size;
+    for (int i = 0; i < computed; i += 4)
     {
         const auto gains = DelayMath::mixGains (Float4::load (c.mix + i));
         gains.dry.store (c.dryGain + i);
         gains.wet.store (c.wetGain + i);
         ((Float4 (1.0f) - Float4::load (c.bypass + i)) * Float4::load (c.gain + i)).store (c.processedGain + i);
     }
+    for (int i = computed; i < c.size; i += 4)
+        for (float* row : { c.dryGain, c.wetGain, c.processedGain })
+            Float4::load (row).store (row + i);
 }
 
 // Mixes one channel in place and raises the input and output peaks.

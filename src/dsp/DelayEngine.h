@@ -77,7 +77,6 @@ private:
 
         int start = 0, size = 0;
         alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
-        alignas (16) float phases[controlInterval][4] {}; // per sample: main L, main R, flutter L, flutter R
         alignas (16) Row mainL {}, mainR {}, flutterL {}, flutterR {}; // per oscillator: phases, then sines
         alignas (16) Row delayL {}, delayR {};
         LagrangeTaps tapL, tapR;
@@ -89,6 +88,7 @@ private:
         alignas (16) Row makeupL {}, makeupR {}; // what each line's repeats come back with
         const float* makeupOfLeft = makeup;
         const float* makeupOfRight = makeup;
+        bool outputSteady = true; // mix, output gain and bypass hold one value
         alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
@@ -102,10 +102,12 @@ private:
 
     void takeSmoothedValues() noexcept;
     void modulate() noexcept;
-    void takeSines (float* row, int size) const noexcept;
+    void takeSines (int size) noexcept;
     Float4 duck (const EngineBlock& block) noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesAhead (const EngineBlock& block) noexcept;
+    template <StereoMode mode, bool stereo, bool saturating>
+    void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void filterRepeats() noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;

@@ -41,8 +41,8 @@ inline float targetDelayMs (bool sync, Division division, float timeMs, double b
 template <typename T>
 inline T delaySamples (float sampleRate, T timeMs, T offsetMs) noexcept
 {
-    const T a = timeMs + offsetMs;
-    const T seconds = select (a < T (minDelayMs), T (0.001f), min (a, T (maxDelayMs)) * T (0.001f));
+    // Below 1 ms the seconds are 1 x 0.001, exactly 0.001.
+    const T seconds = min (max (timeMs + offsetMs, T (minDelayMs)), T (maxDelayMs)) * T (0.001f);
     return max (T (sampleRate) * seconds, T (2.0f));
 }
 
