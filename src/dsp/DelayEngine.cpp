@@ -208,18 +208,23 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
         takeParameters (p);
 
     const bool stereo = block.right != nullptr;
+    BlockPeaks peaks;
     switch (parametersInForce.mode)
     {
-        case StereoMode::pingPong:
-            return stereo ? renderBlock<StereoMode::pingPong, true> (block) : renderBlock<StereoMode::pingPong, false> (block);
-        case StereoMode::cross:
-            return stereo ? renderBlock<StereoMode::cross, true> (block) : renderBlock<StereoMode::cross, false> (block);
-        case StereoMode::midSide:
-            return stereo ? renderBlock<StereoMode::midSide, true> (block) : renderBlock<StereoMode::midSide, false> (block);
         case StereoMode::stereo:
-        default:
-            return stereo ? renderBlock<StereoMode::stereo, true> (block) : renderBlock<StereoMode::stereo, false> (block);
+            peaks = stereo ? renderBlock<StereoMode::stereo, true> (block) : renderBlock<StereoMode::stereo, false> (block);
+            break;
+        case StereoMode::pingPong:
+            peaks = stereo ? renderBlock<StereoMode::pingPong, true> (block) : renderBlock<StereoMode::pingPong, false> (block);
+            break;
+        case StereoMode::cross:
+            peaks = stereo ? renderBlock<StereoMode::cross, true> (block) : renderBlock<StereoMode::cross, false> (block);
+            break;
+        case StereoMode::midSide:
+            peaks = stereo ? renderBlock<StereoMode::midSide, true> (block) : renderBlock<StereoMode::midSide, false> (block);
+            break;
     }
+    return peaks;
 }
 
 // A chunk is the part of a control interval that falls into this block; an
