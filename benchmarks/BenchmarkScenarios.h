@@ -2,7 +2,10 @@
 
 #include "plugin/PluginProcessor.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 // The engine set-ups that are measured, each driven as a host would drive it.
 namespace BenchmarkScenarios
@@ -11,13 +14,16 @@ enum class Scenario
 {
     defaultPreset, // stereo, the settings a fresh instance starts with
     everythingOn, // saturation 1, 8 ms modulation, Ping-Pong, full ducking from a stereo sidechain
-    mono // the default preset on a mono bus
+    mono, // the default preset on a mono bus
+    everythingAutomated, // everything on, and every parameter written before every block
+    silenceAfterTail // everything on, silent input after the repeats of a minute ago have died away
 };
 
 inline constexpr double sampleRate = 48000.0;
 
+inline bool everythingOn (Scenario s) { return s == Scenario::everythingOn || s == Scenario::everythingAutomated || s == Scenario::silenceAfterTail; }
 inline int mainChannels (Scenario s) { return s == Scenario::mono ? 1 : 2; }
-inline int sidechainChannels (Scenario s) { return s == Scenario::everythingOn ? 2 : 0; }
+inline int sidechainChannels (Scenario s) { return everythingOn (s) ? 2 : 0; }
 inline int totalChannels (Scenario s) { return mainChannels (s) + sidechainChannels (s); }
 
 inline void setParameter (SorvaneProcessor& processor, const char* id, float value)
@@ -29,7 +35,7 @@ inline void setParameter (SorvaneProcessor& processor, const char* id, float val
 inline std::unique_ptr<SorvaneProcessor> makeProcessor (Scenario s, int blockSize)
 {
     auto processor = std::make_unique<SorvaneProcessor>();
-    if (s == Scenario::everythingOn)
+    if (everythingOn (s))
     {
         setParameter (*processor, "saturation", 1.0f);
         setParameter (*processor, "modDepth", 8.0f);
@@ -72,6 +78,41 @@ inline juce::AudioBuffer<float> makeSignal (Scenario s)
     return signal;
 }
 
+// Writes every parameter as a host's automation would before each block:
+// the continuous ones sweep their ranges, each at its own pace, so every
+// block brings a new value; the choices and switches step now and then.
+// Bypass is written too but stays off: a bypassed engine has less to do.
+class Automation
+{
+public:
+    explicit Automation (SorvaneProcessor& processor)
+    {
+        for (auto* parameter : processor.getParameters())
+            if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+                parameters.push_back (ranged);
+    }
+
+    void writeAt (double seconds) const
+    {
+        for (size_t k = 0; k < parameters.size(); ++k)
+            parameters[k]->setValueNotifyingHost (valueAt (*parameters[k], (int) k, seconds));
+    }
+
+private:
+    static float valueAt (const juce::RangedAudioParameter& parameter, int k, double seconds)
+    {
+        if (parameter.paramID == "bypass")
+            return 0.0f;
+        const int steps = parameter.getNumSteps();
+        if (parameter.isDiscrete() || parameter.isBoolean())
+            return (float) ((int) (seconds / (0.5 + 0.1 * k) + k) % steps) / (float) std::max (1, steps - 1);
+        const double period = 2.0 + 0.37 * k;
+        return (float) (0.5 + 0.5 * std::sin (juce::MathConstants<double>::twoPi * seconds / period + k));
+    }
+
+    std::vector<juce::RangedAudioParameter*> parameters;
+};
+
 // Feeds the signal to the processor block after block, wrapping around.
 class Player
 {
@@ -79,24 +120,48 @@ public:
     Player (Scenario s, int blockSizeToUse)
         : blockSize (blockSizeToUse), processor (makeProcessor (s, blockSize)), signal (makeSignal (s)), block (signal.getNumChannels(), blockSize)
     {
+        if (s == Scenario::everythingAutomated)
+            automation = std::make_unique<Automation> (*processor);
+        if (s == Scenario::silenceAfterTail)
+        {
+            // A second of programme, then a minute for its repeats to die away.
+            for (int i = 0; i < (int) sampleRate; i += blockSize)
+                renderBlock();
+            signal.clear();
+            for (int i = 0; i < 60 * (int) sampleRate; i += blockSize)
+                renderBlock();
+        }
     }
 
     void renderBlock()
+    {
+        takeNextBlock();
+        processBlock();
+    }
+
+    // The next block of the signal, and the automation at its start.
+    void takeNextBlock()
     {
         if (position + blockSize > signal.getNumSamples())
             position = 0;
         for (int c = 0; c < signal.getNumChannels(); ++c)
             block.copyFrom (c, 0, signal, c, position, blockSize);
-        processor->processBlock (block, midi);
+        if (automation != nullptr)
+            automation->writeAt ((double) rendered / sampleRate);
         position += blockSize;
+        rendered += blockSize;
     }
+
+    void processBlock() { processor->processBlock (block, midi); }
 
     const int blockSize;
 
 private:
     std::unique_ptr<SorvaneProcessor> processor;
+    std::unique_ptr<Automation> automation;
     juce::AudioBuffer<float> signal, block;
     juce::MidiBuffer midi;
     int position = 0;
+    long rendered = 0;
 };
 } // namespace BenchmarkScenarios

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using BenchmarkScenarios::Scenario;
 
 namespace
@@ -18,11 +20,39 @@ void processBlockPerFrame (benchmark::State& state, Scenario scenario)
     state.SetItemsProcessed ((int64_t) frames);
     state.counters["time/frame"] = benchmark::Counter (frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// The time inside processBlock alone, for set-ups whose preparation of a
+// block (writing every parameter) would weigh in the loop's own time.
+void processBlockAlonePerFrame (benchmark::State& state, Scenario scenario)
+{
+    using Clock = std::chrono::steady_clock;
+    BenchmarkScenarios::Player player (scenario, (int) state.range (0));
+    double inside = 0.0;
+    for (auto _ : state)
+    {
+        player.takeNextBlock();
+        const auto start = Clock::now();
+        player.processBlock();
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double> took = Clock::now() - start;
+        state.SetIterationTime (took.count());
+        inside += took.count();
+    }
+    const auto frames = (double) state.iterations() * player.blockSize;
+    state.SetItemsProcessed ((int64_t) frames);
+    state.counters["ns/frame"] = inside * 1.0e9 / frames;
+}
 } // namespace
 
 BENCHMARK_CAPTURE (processBlockPerFrame, defaultPreset, Scenario::defaultPreset)->Arg (64)->Arg (512);
 BENCHMARK_CAPTURE (processBlockPerFrame, everythingOn, Scenario::everythingOn)->Arg (64)->Arg (512);
 BENCHMARK_CAPTURE (processBlockPerFrame, mono, Scenario::mono)->Arg (64)->Arg (512);
+
+// Static settings against every parameter moving in every block, and signal
+// against silence after a long tail, timed the same way.
+BENCHMARK_CAPTURE (processBlockAlonePerFrame, everythingOn, Scenario::everythingOn)->Arg (64)->Arg (512)->UseManualTime();
+BENCHMARK_CAPTURE (processBlockAlonePerFrame, everythingAutomated, Scenario::everythingAutomated)->Arg (64)->Arg (512)->UseManualTime();
+BENCHMARK_CAPTURE (processBlockAlonePerFrame, silenceAfterTail, Scenario::silenceAfterTail)->Arg (64)->Arg (512)->UseManualTime();
 
 int main (int argc, char** argv)
 {
