@@ -39,18 +39,16 @@ bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexc
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 
-template <typename Smoother>
-void takeValues (Smoother& smoother, float* row, int numSamples) noexcept
+void takeValues (LinearRamp& ramp, float* row, int numSamples) noexcept
 {
-    if (! smoother.isSmoothing())
+    if (! ramp.isSmoothing())
     {
-        const Float4 value (smoother.getTargetValue());
+        const Float4 value (ramp.getTargetValue());
         for (int i = 0; i < DelayEngine::controlInterval; i += 4)
             value.store (row + i);
         return;
     }
-    for (int i = 0; i < numSamples; ++i)
-        row[i] = smoother.getNextValue();
+    ramp.takeValues (row, numSamples);
 }
 
 template <typename T>

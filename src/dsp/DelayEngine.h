@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dsp/DelayMath.h"
+#include "dsp/GeometricRamp.h"
 #include "dsp/LagrangeDelayLine.h"
+#include "dsp/LinearRamp.h"
 #include "dsp/MakeupHistory.h"
 #include "dsp/StateVariableFilter.h"
-
-#include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
 
@@ -56,8 +56,8 @@ public:
     static constexpr int controlInterval = 16;
 
 private:
-    using LinearSmoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    using MultiplicativeSmoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
+    using LinearSmoother = LinearRamp;
+    using MultiplicativeSmoother = GeometricRamp;
 
     // Values fixed for the whole block.
     struct BlockConstants

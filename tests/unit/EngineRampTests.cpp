@@ -1,0 +1,64 @@
+#include "dsp/GeometricRamp.h"
+#include "dsp/LinearRamp.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+// The engine's ramps stand in for JUCE's smoothers, which the reference
+// delay runs: every value must be the same float.
+TEST (Ramps, LinearRunsAreJuceSmoothedValuesBitForBit)
+{
+    std::mt19937 random (11);
+    std::uniform_int_distribution<int> runLength (1, 16), action (0, 3);
+    std::uniform_real_distribution<float> value (-2.0f, 2.0f);
+    LinearRamp ramp;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> juceRamp;
+    ramp.reset (48000.0, 0.002);
+    juceRamp.reset (48000.0, 0.002);
+    ramp.setCurrentAndTargetValue (0.3f);
+    juceRamp.setCurrentAndTargetValue (0.3f);
+    for (int round = 0; round < 20000; ++round)
+    {
+        // Retargets now and then, sometimes to the present target.
+        if (action (random) == 0)
+        {
+            const float target = action (random) == 0 ? juceRamp.getTargetValue() : value (random);
+            ramp.setTargetValue (target);
+            juceRamp.setTargetValue (target);
+        }
+        float run[16];
+        const int n = runLength (random);
+        ramp.takeValues (run, n);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ (run[i], juceRamp.getNextValue()) << "round " << round << " value " << i;
+        ASSERT_EQ (ramp.isSmoothing(), juceRamp.isSmoothing());
+    }
+}
+
+TEST (Ramps, GeometricSkipsAreJuceSmoothedValuesBitForBit)
+{
+    std::mt19937 random (12);
+    std::uniform_int_distribution<int> action (0, 5);
+    std::uniform_real_distribution<float> cutoff (20.0f, 18000.0f);
+    GeometricRamp ramp;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative> juceRamp;
+    ramp.reset (48000.0, 0.03);
+    juceRamp.reset (48000.0, 0.03);
+    ramp.setCurrentAndTargetValue (1000.0f);
+    juceRamp.setCurrentAndTargetValue (1000.0f);
+    for (int round = 0; round < 20000; ++round)
+    {
+        if (action (random) == 0)
+        {
+            const float target = cutoff (random);
+            ramp.setTargetValue (target);
+            juceRamp.setTargetValue (target);
+        }
+        // Mostly a control interval; now and then another length.
+        const int n = action (random) == 0 ? 1 + round % 40 : 16;
+        ASSERT_EQ (ramp.skip (n), juceRamp.skip (n)) << "round " << round;
+    }
+}
