@@ -2,6 +2,7 @@
 
 #include "gui/KstLookAndFeel.h"
 
+#include <cstring>
 #include <future>
 #include <vector>
 
@@ -13,6 +14,15 @@ void fillBaseGradient (juce::Graphics& g, int width, int height)
 {
     g.setGradientFill (juce::ColourGradient::vertical (Kst::Col::bg, 0.0f, Kst::Col::panel, (float) height));
     g.fillRect (0, 0, width, height);
+}
+
+// The band's pixels into the cache's rows from firstRow on, byte for byte.
+void copyRows (const juce::Image& band, juce::Image& cache, int firstRow)
+{
+    const juce::Image::BitmapData from (band, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (cache, 0, firstRow, band.getWidth(), band.getHeight(), juce::Image::BitmapData::writeOnly);
+    for (int y = 0; y < band.getHeight(); ++y)
+        std::memcpy (to.getLinePointer (y), from.getLinePointer (y), (size_t) (band.getWidth() * from.pixelStride));
 }
 
 void drawTexture (juce::Graphics& g, const juce::Image& texture, float width, float height)
@@ -110,37 +120,40 @@ juce::Image EditorBackground::renderCache (int width, int height, float pixelsPe
     juce::Image cache (juce::Image::ARGB, (int) ((float) width * pixelsPerEditorPixel), (int) ((float) height * pixelsPerEditorPixel), true);
 
     // The texture's resampling and the vignette take most of an editor's
-    // first open: bands of rows are drawn side by side.
+    // first open: bands of rows are drawn side by side, each into an image of
+    // its own (clips of one image drawn from several threads would race on
+    // that image's change notifications), then copied into the cache.
     constexpr int bands = 4;
     const auto bandHeight = (cache.getHeight() + bands - 1) / bands;
-    std::vector<std::future<void>> drawnBands;
+    std::vector<std::pair<int, std::future<juce::Image>>> drawnBands;
 
     for (int top = 0; top < cache.getHeight(); top += bandHeight)
     {
         const auto rows = cache.getBounds().withTop (top).withHeight (bandHeight).getIntersection (cache.getBounds());
-        drawnBands.push_back (std::async (std::launch::async | std::launch::deferred, &EditorBackground::drawCacheRows, this, std::cref (cache), rows, width, height, pixelsPerEditorPixel));
+        drawnBands.emplace_back (top, std::async (std::launch::async | std::launch::deferred, &EditorBackground::drawCacheRows, this, rows, width, height, pixelsPerEditorPixel));
     }
 
-    for (auto& band : drawnBands)
-        band.get();
+    for (auto& [top, band] : drawnBands)
+        copyRows (band.get(), cache, top);
     return cache;
 }
 
 // Through the transform of the whole cache, so the rows come out as they
 // would in one drawing.
-void EditorBackground::drawCacheRows (const juce::Image& cache, juce::Rectangle<int> rows, int width, int height, float pixelsPerEditorPixel) const
+juce::Image EditorBackground::drawCacheRows (juce::Rectangle<int> rows, int width, int height, float pixelsPerEditorPixel) const
 {
-    const auto band = cache.getClippedImage (rows);
+    juce::Image band (juce::Image::ARGB, rows.getWidth(), rows.getHeight(), true);
     juce::Graphics g (band);
     g.addTransform (juce::AffineTransform::scale (pixelsPerEditorPixel).translated (0.0f, (float) -rows.getY()));
 
     fillBaseGradient (g, width, height);
     if (! panelImage.isValid())
-        return;
+        return band;
 
     drawTexture (g, panelImage, (float) width, (float) height);
     drawVignette (g, (float) width, (float) height);
     drawFrameLines (g, (float) width, (float) height);
+    return band;
 }
 
 void EditorBackground::releaseCache()

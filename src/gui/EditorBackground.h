@@ -32,7 +32,7 @@ public:
 private:
     void paintHeader (juce::Graphics& g, juce::Rectangle<int> header) const;
     juce::Image renderCache (int width, int height, float pixelsPerEditorPixel) const;
-    void drawCacheRows (const juce::Image& cache, juce::Rectangle<int> rows, int width, int height, float pixelsPerEditorPixel) const;
+    juce::Image drawCacheRows (juce::Rectangle<int> rows, int width, int height, float pixelsPerEditorPixel) const;
 
     juce::Image panelImage;
     juce::Image makerLogoImage;
