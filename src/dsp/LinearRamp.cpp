@@ -7,11 +7,16 @@ void LinearRamp::takeValues (float* row, int n) noexcept
     const int added = std::min (n, countdown - 1);
     float value = current;
     int i = 0;
-    for (; i < added; ++i)
+    // Four at a time: each value is still the previous one plus the step.
+    for (; i + 4 <= added; i += 4)
     {
-        value += step;
-        row[i] = value;
+        row[i] = value += step;
+        row[i + 1] = value += step;
+        row[i + 2] = value += step;
+        row[i + 3] = value += step;
     }
+    for (; i < added; ++i)
+        row[i] = value += step;
     if (countdown > n)
     {
         current = value;
