@@ -26,7 +26,7 @@ struct Artwork
     juce::Image (*paint) (int scale);
     // The filmstrips decode side by side in bands of whole frames: at 1x
     // from restart points in one file, at 2x from one file each, which
-    // restart points cut in halves again.
+    // restart points cut in four again: pieces of the 1x pieces' size.
     int bands;
 };
 
@@ -100,7 +100,7 @@ int listFiles()
 
 int markRestartPoints (const juce::File& folder)
 {
-    constexpr int halves = 2;
+    constexpr int piecesPerBandAt2x = 4;
     for (const auto& artwork : kArtworks)
     {
         if (artwork.bands == 1)
@@ -110,7 +110,7 @@ int markRestartPoints (const juce::File& folder)
             return fail ("cannot mark " + fileName (artwork, 1, 0));
 
         for (int band = 0; band < artwork.bands; ++band)
-            if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 2, band)), halves))
+            if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 2, band)), piecesPerBandAt2x))
                 return fail ("cannot mark " + fileName (artwork, 2, band));
     }
     return 0;
