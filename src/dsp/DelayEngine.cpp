@@ -250,15 +250,20 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
         if (DelayMath::linesRunDuringBypass (std::max (chunk.bypass[0], chunk.bypass[chunk.size - 1])))
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
+            {
                 runLinesAhead<mode, stereo> (block);
+                takeMakeups<true, true>();
+            }
             else
+            {
                 runLinesSampleBySample<mode, stereo> (block);
-            takeMakeups<true>();
+                takeMakeups<true, false>();
+            }
         }
         else
         {
             runLinesSampleBySample<mode, stereo> (block);
-            takeMakeups<false>();
+            takeMakeups<false, false>();
         }
 
         takeOutputGains();
@@ -519,8 +524,9 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
 
 // The makeup each line's repeats come back with: the one they were written
 // with. While the history holds nothing but the present makeup, that is the
-// present makeup, and nothing is read.
-template <bool linesAlwaysRun>
+// present makeup, and nothing is read. Ahead, as the lines: all reads of the
+// chunk first, then its writes.
+template <bool linesAlwaysRun, bool ahead>
 void DelayEngine::takeMakeups() noexcept
 {
     auto& c = chunk;
@@ -537,13 +543,23 @@ void DelayEngine::takeMakeups() noexcept
     }
 
     auto ring = makeupHistory.ring();
-    for (int i = 0; i < c.size; ++i)
+    if constexpr (ahead)
     {
-        c.makeupL[i] = ring.nearest (c.tapL, i);
-        c.makeupR[i] = ring.nearest (c.tapR, i);
-        if (linesRun (i))
-            ring.write (c.makeup[i]);
+        for (int i = 0; i < c.size; ++i)
+        {
+            c.makeupL[i] = ring.nearestAhead (c.tapL, i);
+            c.makeupR[i] = ring.nearestAhead (c.tapR, i);
+        }
+        ring.writeRun (c.makeup, c.size);
     }
+    else
+        for (int i = 0; i < c.size; ++i)
+        {
+            c.makeupL[i] = ring.nearest (c.tapL, i);
+            c.makeupR[i] = ring.nearest (c.tapR, i);
+            if (linesRun (i))
+                ring.write (c.makeup[i]);
+        }
     makeupHistory.keep (ring);
     c.makeupOfLeft = c.makeupL;
     c.makeupOfRight = c.makeupR;

@@ -111,7 +111,7 @@ private:
     void filterRepeats() noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;
-    template <bool linesAlwaysRun>
+    template <bool linesAlwaysRun, bool ahead>
     void takeMakeups() noexcept;
     void takeOutputGains() noexcept;
     void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;

@@ -24,3 +24,28 @@ void MakeupHistory::skip (int n) noexcept
 {
     position = (position - n) & mask;
 }
+
+void MakeupHistory::Ring::writeRun (const float* makeups, int n) noexcept
+{
+    // Four at a time while none of them lands on the mirrored first slot,
+    // then one by one.
+    int i = 0;
+    for (; i + 4 <= n && position - 3 >= 1; i += 4)
+    {
+        position -= 3;
+        Float4::loadUnaligned (makeups + i).reversed().storeUnaligned (data + position);
+        position -= 1;
+    }
+    if (i > 0)
+    {
+        // As many writes of the newest makeup in a row as write() counts.
+        const float last = makeups[i - 1];
+        int same = 1;
+        while (same < i && makeups[i - 1 - same] == last)
+            ++same;
+        steadyWrites = same == i && last == newest ? steadyWrites + i : same;
+        newest = last;
+    }
+    for (; i < n; ++i)
+        write (makeups[i]);
+}

@@ -32,6 +32,13 @@ public:
         // the four samples the line reads.
         float nearest (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i] + i) & mask) + 1]; }
 
+        // The same for delay i of a run, read before the run has written
+        // anything, as the lines read ahead.
+        float nearestAhead (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i]) & mask) + 1]; }
+
+        // n makeups written in a row, as n calls of write() would.
+        void writeRun (const float* makeups, int n) noexcept;
+
         void write (float makeup) noexcept
         {
             data[position] = makeup;
