@@ -39,6 +39,13 @@ struct DecodesSince
     int of (Resolution resolution) const { return Artwork::decodeCount (resolution) - (resolution == Resolution::x1 ? x1 : x2); }
 };
 
+// Opens the instance's editor and closes it again, as a host's wrapper does.
+void openAndClose (SorvaneProcessor& processor)
+{
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    processor.editorBeingDeleted (editor.get());
+}
+
 TEST (SharedArtwork, EightEditorsDecodeOnceAndReopeningDecodesNothing)
 {
     const DecodesSince decodes;
@@ -46,10 +53,10 @@ TEST (SharedArtwork, EightEditorsDecodeOnceAndReopeningDecodesNothing)
     for (int i = 0; i < 8; ++i)
     {
         instances.push_back (std::make_unique<SorvaneProcessor>());
-        std::unique_ptr<juce::AudioProcessorEditor> (instances.back()->createEditorIfNeeded()).reset();
+        openAndClose (*instances.back());
     }
     for (auto& instance : instances)
-        std::unique_ptr<juce::AudioProcessorEditor> (instance->createEditorIfNeeded()).reset();
+        openAndClose (*instance);
 
     EXPECT_EQ (decodes.of (Resolution::x1), 1);
     EXPECT_EQ (decodes.of (Resolution::x2), 0);
