@@ -157,7 +157,10 @@ TEST_F (EditorRefresh, FirstTickRunsBothRulesWhateverTheState)
 
 TEST_F (EditorRefresh, DeleteConfirmationRunsOutOnTheTimer)
 {
-    // The "FACTORY" notice: 45 ticks with the button disabled.
+    // The "FACTORY" notice: 45 ticks with the button disabled. Only the
+    // test's ticks count: the editor's own timer could tick while the click
+    // is delivered.
+    editor.stopTimer();
     auto& bar = part<PresetBar> ("presetBar");
     part<juce::TextButton> ("deleteButton").triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
