@@ -39,16 +39,28 @@ bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexc
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 
-void takeValues (LinearRamp& ramp, float* row, int numSamples) noexcept
+// A steady ramp's row: its value in every place.
+void fill (float* row, float value) noexcept
 {
-    if (! ramp.isSmoothing())
+    const Float4 values (value);
+    for (int i = 0; i < DelayEngine::controlInterval; i += 4)
+        values.store (row + i);
+}
+
+// Four ramps' rows: side by side while any of them moves (run), else each
+// filled with its value.
+template <typename Run>
+void takeFour (const LinearRamp& a, const LinearRamp& b, const LinearRamp& c, const LinearRamp& d, float* rowA, float* rowB, float* rowC, float* rowD, Run run) noexcept
+{
+    if (a.isSmoothing() || b.isSmoothing() || c.isSmoothing() || d.isSmoothing())
     {
-        const Float4 value (ramp.getTargetValue());
-        for (int i = 0; i < DelayEngine::controlInterval; i += 4)
-            value.store (row + i);
+        run();
         return;
     }
-    ramp.takeValues (row, numSamples);
+    fill (rowA, a.getTargetValue());
+    fill (rowB, b.getTargetValue());
+    fill (rowC, c.getTargetValue());
+    fill (rowD, d.getTargetValue());
 }
 
 template <typename T>
@@ -280,15 +292,25 @@ void DelayEngine::takeSmoothedValues() noexcept
     // Before the values are taken: a ramp that ends within the chunk still
     // moves in it.
     c.outputSteady = ! (mixSmoothed.isSmoothing() || outputGainSmoothed.isSmoothing() || bypassSmoothed.isSmoothing());
-    takeValues (modDepthSmoothed, c.depth, c.size);
-    takeValues (delayMsSmoothed, c.time, c.size);
-    takeValues (bypassSmoothed, c.bypass, c.size);
-    takeValues (feedbackSmoothed, c.feedback, c.size);
     c.makeupSteady = ! makeupSmoothed.isSmoothing();
-    takeValues (makeupSmoothed, c.makeup, c.size);
-    takeValues (mixSmoothed, c.mix, c.size);
-    takeValues (outputGainSmoothed, c.gain, c.size);
-    takeValues (duckAmountSmoothed, c.duckAmount, c.size);
+    takeFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, [this]
+              { takeMotionValues(); });
+    takeFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, [this]
+              { takeLevelValues(); });
+}
+
+// The ramps that move the lines, side by side.
+void DelayEngine::takeMotionValues() noexcept
+{
+    auto& c = chunk;
+    LinearRamp::takeValuesOfFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, c.size);
+}
+
+// The ramps of the levels, side by side.
+void DelayEngine::takeLevelValues() noexcept
+{
+    auto& c = chunk;
+    LinearRamp::takeValuesOfFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }
 
 // The modulated delay of both lines for each sample of the chunk.

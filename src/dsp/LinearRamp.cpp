@@ -27,3 +27,10 @@ void LinearRamp::takeValues (float* row, int n) noexcept
     for (; i < n; ++i)
         row[i] = target;
 }
+
+void LinearRamp::land (float* row, int n) noexcept
+{
+    for (int i = countdown - 1; i < n; ++i)
+        row[i] = target;
+    setCurrentAndTargetValue (target);
+}
