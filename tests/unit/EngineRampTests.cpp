@@ -38,6 +38,46 @@ TEST (Ramps, LinearRunsAreJuceSmoothedValuesBitForBit)
     }
 }
 
+// Four ramps side by side, one a lane: each lane gives what its own JUCE
+// smoother gives, whether it is steady, moving or landing inside the run.
+TEST (Ramps, FourSideBySideAreFourJuceSmoothedValuesBitForBit)
+{
+    std::mt19937 random (13);
+    std::uniform_int_distribution<int> runLength (1, 16), action (0, 5);
+    std::uniform_real_distribution<float> value (-2.0f, 2.0f);
+    const double rampSeconds[] = { 0.0001, 0.002, 0.01, 0.05 };
+    LinearRamp ramps[4];
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> juceRamps[4];
+    for (int r = 0; r < 4; ++r)
+    {
+        ramps[r].reset (48000.0, rampSeconds[r]);
+        juceRamps[r].reset (48000.0, rampSeconds[r]);
+        ramps[r].setCurrentAndTargetValue (0.1f * (float) r);
+        juceRamps[r].setCurrentAndTargetValue (0.1f * (float) r);
+    }
+    for (int round = 0; round < 20000; ++round)
+    {
+        for (int r = 0; r < 4; ++r)
+        {
+            if (action (random) == 0)
+            {
+                const float target = value (random);
+                ramps[r].setTargetValue (target);
+                juceRamps[r].setTargetValue (target);
+            }
+        }
+        alignas (16) float rows[4][16];
+        const int n = runLength (random);
+        LinearRamp::takeValuesOfFour (ramps[0], ramps[1], ramps[2], ramps[3], rows[0], rows[1], rows[2], rows[3], n);
+        for (int r = 0; r < 4; ++r)
+        {
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ (rows[r][i], juceRamps[r].getNextValue()) << "round " << round << " ramp " << r << " value " << i;
+            ASSERT_EQ (ramps[r].isSmoothing(), juceRamps[r].isSmoothing()) << "round " << round << " ramp " << r;
+        }
+    }
+}
+
 TEST (Ramps, GeometricSkipsAreJuceSmoothedValuesBitForBit)
 {
     std::mt19937 random (12);
