@@ -12,10 +12,9 @@
 
 cmake_minimum_required(VERSION 3.22)
 
-if(NOT EXISTS "${ttl}")
-    message(FATAL_ERROR "CorrectLv2Ttl: no TTL at '${ttl}'")
-endif()
-file(READ "${ttl}" original)
+include("${CMAKE_CURRENT_LIST_DIR}/Lv2TtlFile.cmake")
+
+read_lv2_ttl(original)
 set(text "${original}")
 
 set(optional_audio_port "\t\tlv2:portProperty lv2:connectionOptional ;\n")
@@ -88,8 +87,4 @@ string(REPLACE "@SEMICOLON@" ";" text "${text}")
 string(REPLACE "@OPEN@" "[" text "${text}")
 string(REPLACE "@CLOSE@" "]" text "${text}")
 
-if(NOT text STREQUAL original)
-    # Written beside it and moved over it, so a failed write leaves the old file.
-    file(WRITE "${ttl}.corrected" "${text}")
-    file(RENAME "${ttl}.corrected" "${ttl}")
-endif()
+replace_lv2_ttl("${original}" "${text}")

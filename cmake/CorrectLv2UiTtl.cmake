@@ -9,10 +9,9 @@
 
 cmake_minimum_required(VERSION 3.22)
 
-if(NOT EXISTS "${ttl}")
-    message(FATAL_ERROR "CorrectLv2UiTtl: no TTL at '${ttl}'")
-endif()
-file(READ "${ttl}" original)
+include("${CMAKE_CURRENT_LIST_DIR}/Lv2TtlFile.cmake")
+
+read_lv2_ttl(original)
 
 string(REPLACE "\t\tui:noUserResize ,\n" "" text "${original}")
 if(text MATCHES "noUserResize")
@@ -22,8 +21,4 @@ if(NOT text MATCHES "lv2:optionalFeature[\t\n ]+ui:resize")
     message(FATAL_ERROR "CorrectLv2UiTtl: ${ttl} offers no ui:resize; the editor must be resizable")
 endif()
 
-if(NOT text STREQUAL original)
-    # Written beside it and moved over it, so a failed write leaves the old file.
-    file(WRITE "${ttl}.corrected" "${text}")
-    file(RENAME "${ttl}.corrected" "${ttl}")
-endif()
+replace_lv2_ttl("${original}" "${text}")
