@@ -47,14 +47,13 @@ void fill (float* row, float value) noexcept
         values.store (row + i);
 }
 
-// Four ramps' rows: side by side while any of them moves (run), else each
-// filled with its value.
-template <typename Run>
-void takeFour (const LinearRamp& a, const LinearRamp& b, const LinearRamp& c, const LinearRamp& d, float* rowA, float* rowB, float* rowC, float* rowD, Run run) noexcept
+// The first n values of four ramps' rows: side by side while any of them
+// moves, else each row filled with its value.
+void takeFour (LinearRamp& a, LinearRamp& b, LinearRamp& c, LinearRamp& d, float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
 {
     if (a.isSmoothing() || b.isSmoothing() || c.isSmoothing() || d.isSmoothing())
     {
-        run();
+        LinearRamp::takeValuesOfFour (a, b, c, d, rowA, rowB, rowC, rowD, n);
         return;
     }
     fill (rowA, a.getTargetValue());
@@ -293,24 +292,9 @@ void DelayEngine::takeSmoothedValues() noexcept
     // moves in it.
     c.outputSteady = ! (mixSmoothed.isSmoothing() || outputGainSmoothed.isSmoothing() || bypassSmoothed.isSmoothing());
     c.makeupSteady = ! makeupSmoothed.isSmoothing();
-    takeFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, [this]
-              { takeMotionValues(); });
-    takeFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, [this]
-              { takeLevelValues(); });
-}
-
-// The ramps that move the lines, side by side.
-void DelayEngine::takeMotionValues() noexcept
-{
-    auto& c = chunk;
-    LinearRamp::takeValuesOfFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, c.size);
-}
-
-// The ramps of the levels, side by side.
-void DelayEngine::takeLevelValues() noexcept
-{
-    auto& c = chunk;
-    LinearRamp::takeValuesOfFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, c.size);
+    // The ramps that move the lines, then those of the levels.
+    takeFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, c.size);
+    takeFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }
 
 // The modulated delay of both lines for each sample of the chunk.

@@ -101,8 +101,6 @@ private:
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
 
     void takeSmoothedValues() noexcept;
-    void takeMotionValues() noexcept;
-    void takeLevelValues() noexcept;
     void modulate() noexcept;
     void takeSines (int size) noexcept;
     Float4 duck (const EngineBlock& block) noexcept;
