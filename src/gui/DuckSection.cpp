@@ -27,16 +27,10 @@ DuckSection::DuckSection (SorvaneProcessor& processor)
     duckSourceBox.addItemList (Param::textsOf (Param::duckSource), 1);
     duckSourceAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::duckSource.id, duckSourceBox);
 
-    duckAmountKnob.setUp (*this, state, "AMOUNT", Param::ducking.id, "duckAmountKnob");
-    duckAttackKnob.setUp (*this, state, "ATTACK", Param::duckAttack.id, "duckAttackKnob");
-    duckReleaseKnob.setUp (*this, state, "RELEASE", Param::duckRelease.id, "duckReleaseKnob");
-    duckSensKnob.setUp (*this, state, "SENS", Param::duckSens.id, "duckSensKnob");
-
-    duckAmountKnob.slider.textFromValueFunction = ValueText::amountPercent;
-    duckAttackKnob.slider.textFromValueFunction = ValueText::attack;
-    duckReleaseKnob.slider.textFromValueFunction = ValueText::release;
-    duckSensKnob.slider.textFromValueFunction = ValueText::signedDecibels;
-    updateKnobTexts();
+    duckAmountKnob.setUp (*this, state, "AMOUNT", Param::ducking.id, "duckAmountKnob", ValueText::amountPercent);
+    duckAttackKnob.setUp (*this, state, "ATTACK", Param::duckAttack.id, "duckAttackKnob", ValueText::attack);
+    duckReleaseKnob.setUp (*this, state, "RELEASE", Param::duckRelease.id, "duckReleaseKnob", ValueText::release);
+    duckSensKnob.setUp (*this, state, "SENS", Param::duckSens.id, "duckSensKnob", ValueText::signedDecibels);
 }
 
 DuckSection::~DuckSection()

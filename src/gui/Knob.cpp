@@ -18,7 +18,8 @@ void Knob::setUp (juce::Component& parent,
                   juce::AudioProcessorValueTreeState& state,
                   const juce::String& title,
                   const juce::String& parameterID,
-                  const juce::String& componentID)
+                  const juce::String& componentID,
+                  std::function<juce::String (double)> valueText)
 {
     slider.setComponentID (componentID);
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
@@ -37,6 +38,10 @@ void Knob::setUp (juce::Component& parent,
 
     if (auto* parameter = state.getParameter (parameterID))
         slider.setDoubleClickReturnValue (true, parameter->convertFrom0to1 (parameter->getDefaultValue()), juce::ModifierKeys::altModifier);
+
+    // After the attachment, which puts the parameter's own text in place.
+    slider.textFromValueFunction = std::move (valueText);
+    slider.updateText();
 }
 
 void placeKnob (Knob& knob, juce::Rectangle<int> cell, int yOffset)

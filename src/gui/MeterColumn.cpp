@@ -19,9 +19,7 @@ MeterColumn::MeterColumn (SorvaneProcessor& processor)
     addAndMakeVisible (outputMeter);
     addAndMakeVisible (duckMeter);
 
-    outputKnob.setUp (*this, processorRef.parameters, "OUTPUT", Param::outputDb.id, "outputKnob");
-    outputKnob.slider.textFromValueFunction = ValueText::signedDecibels;
-    updateKnobTexts();
+    outputKnob.setUp (*this, processorRef.parameters, "OUTPUT", Param::outputDb.id, "outputKnob", ValueText::signedDecibels);
 }
 
 void MeterColumn::setFilmstrip (const PendingImage& vuFilmstrip)

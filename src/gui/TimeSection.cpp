@@ -31,17 +31,12 @@ TimeSection::TimeSection (SorvaneProcessor& processor)
     setTapClock ([]
                  { return juce::Time::getMillisecondCounterHiRes(); });
 
-    timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob");
-    divisionKnob.setUp (*this, state, "DIVISION", Param::division.id, "divisionKnob");
-    feedbackKnob.setUp (*this, state, "FEEDBACK", Param::feedback.id, "feedbackKnob");
-    mixKnob.setUp (*this, state, "MIX", Param::mix.id, "mixKnob");
-
-    timeKnob.slider.textFromValueFunction = [this] (double value)
+    const auto timeText = [this] (double value)
     { return ValueText::time (value, sync.get(), processorRef.targetDelayMs.load()); };
-    divisionKnob.slider.textFromValueFunction = ValueText::division;
-    feedbackKnob.slider.textFromValueFunction = ValueText::percent;
-    mixKnob.slider.textFromValueFunction = ValueText::percent;
-    updateKnobTexts();
+    timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob", timeText);
+    divisionKnob.setUp (*this, state, "DIVISION", Param::division.id, "divisionKnob", ValueText::division);
+    feedbackKnob.setUp (*this, state, "FEEDBACK", Param::feedback.id, "feedbackKnob", ValueText::percent);
+    mixKnob.setUp (*this, state, "MIX", Param::mix.id, "mixKnob", ValueText::percent);
 }
 
 TimeSection::~TimeSection()

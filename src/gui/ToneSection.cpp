@@ -7,18 +7,11 @@
 ToneSection::ToneSection (juce::AudioProcessorValueTreeState& state)
     : SectionPanel ("TONE  /  MOTION")
 {
-    toneKnob.setUp (*this, state, "TONE", Param::tone.id, "toneKnob");
-    lowCutKnob.setUp (*this, state, "LOW CUT", Param::lowCut.id, "lowCutKnob");
-    saturationKnob.setUp (*this, state, "SATURATION", Param::saturation.id, "saturationKnob");
-    modDepthKnob.setUp (*this, state, "MOD DEPTH", Param::modDepth.id, "modDepthKnob");
-    modRateKnob.setUp (*this, state, "MOD RATE", Param::modRate.id, "modRateKnob");
-
-    toneKnob.slider.textFromValueFunction = ValueText::tone;
-    lowCutKnob.slider.textFromValueFunction = ValueText::lowCut;
-    saturationKnob.slider.textFromValueFunction = ValueText::amountPercent;
-    modDepthKnob.slider.textFromValueFunction = ValueText::modDepth;
-    modRateKnob.slider.textFromValueFunction = ValueText::modRate;
-    updateKnobTexts();
+    toneKnob.setUp (*this, state, "TONE", Param::tone.id, "toneKnob", ValueText::tone);
+    lowCutKnob.setUp (*this, state, "LOW CUT", Param::lowCut.id, "lowCutKnob", ValueText::lowCut);
+    saturationKnob.setUp (*this, state, "SATURATION", Param::saturation.id, "saturationKnob", ValueText::amountPercent);
+    modDepthKnob.setUp (*this, state, "MOD DEPTH", Param::modDepth.id, "modDepthKnob", ValueText::modDepth);
+    modRateKnob.setUp (*this, state, "MOD RATE", Param::modRate.id, "modRateKnob", ValueText::modRate);
 }
 
 void ToneSection::resized()
