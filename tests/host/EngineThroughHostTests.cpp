@@ -7,16 +7,6 @@ namespace
 constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
 
-// Renders the buffer through the hosted plug-in in blocks of blockSize.
-void render (HostedSorvane& host, juce::AudioBuffer<float>& io, juce::AudioPlayHead* playHead = nullptr)
-{
-    for (int start = 0; start < io.getNumSamples(); start += blockSize)
-    {
-        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), io.getNumChannels(), start, std::min (blockSize, io.getNumSamples() - start));
-        host.process (block, playHead);
-    }
-}
-
 juce::AudioBuffer<float> silence (int length)
 {
     juce::AudioBuffer<float> buffer (2, length);
@@ -37,13 +27,13 @@ TEST (EngineThroughHost, ImpulseComesBackAtTheSyncedDelay)
     TempoPlayHead playHead (100.0, rate);
     // Let the tempo, the time glide and the filter ramps settle.
     auto settle = silence ((int) rate);
-    render (*host, settle, &playHead);
+    host->processInBlocks (settle, blockSize, &playHead);
 
     const int expected = (int) std::lround (0.45 * rate);
     auto io = silence (expected + 4096);
     for (int c = 0; c < 2; ++c)
         io.setSample (c, 0, 1.0f);
-    render (*host, io, &playHead);
+    host->processInBlocks (io, blockSize, &playHead);
 
     for (int c = 0; c < 2; ++c)
     {
@@ -75,14 +65,14 @@ TEST (EngineThroughHost, BypassGivesTheInputBitForBit)
         return buffer;
     };
     auto warmUp = noise ((int) rate);
-    render (*host, warmUp);
+    host->processInBlocks (warmUp, blockSize);
     host->setText ("bypass", "On");
     auto ramp = noise (blockSize * 2);
-    render (*host, ramp);
+    host->processInBlocks (ramp, blockSize);
 
     auto io = noise ((int) rate);
     const auto input = io;
-    render (*host, io);
+    host->processInBlocks (io, blockSize);
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < io.getNumSamples(); ++i)
             ASSERT_EQ (io.getSample (c, i), input.getSample (c, i)) << "channel " << c << " sample " << i;

@@ -126,6 +126,15 @@ void HostedSorvane::process (juce::AudioBuffer<float>& buffer, juce::AudioPlayHe
     instance->setPlayHead (nullptr);
 }
 
+void HostedSorvane::processInBlocks (juce::AudioBuffer<float>& buffer, int blockSize, juce::AudioPlayHead* playHead)
+{
+    for (int start = 0; start < buffer.getNumSamples(); start += blockSize)
+    {
+        juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, std::min (blockSize, buffer.getNumSamples() - start));
+        process (block, playHead);
+    }
+}
+
 juce::MemoryBlock HostedSorvane::saveState()
 {
     juce::MemoryBlock state;

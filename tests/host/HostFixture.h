@@ -50,6 +50,8 @@ public:
 
     // Main channels first, then the sidechain's when it is enabled.
     void process (juce::AudioBuffer<float>& buffer, juce::AudioPlayHead* playHead = nullptr);
+    // The buffer in consecutive blocks of blockSize, the last one shorter.
+    void processInBlocks (juce::AudioBuffer<float>& buffer, int blockSize, juce::AudioPlayHead* playHead = nullptr);
 
     juce::MemoryBlock saveState();
     void restoreState (const juce::MemoryBlock& state);

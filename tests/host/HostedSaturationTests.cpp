@@ -9,15 +9,6 @@ namespace
 {
 constexpr double rate = 48000.0;
 
-void render (HostedSorvane& host, juce::AudioBuffer<float>& io, int blockSize)
-{
-    for (int start = 0; start < io.getNumSamples(); start += blockSize)
-    {
-        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), io.getNumChannels(), start, std::min (blockSize, io.getNumSamples() - start));
-        host.process (block);
-    }
-}
-
 // A steady 440 Hz sine at 0.9 in both channels, continuing from sample start.
 juce::AudioBuffer<float> sine (int start, int length)
 {
@@ -65,11 +56,11 @@ TEST_P (SaturationStep, RepeatsInTheLinesKeepTheirLevel)
     const int period = (int) (0.25 * rate);
     const int settle = 8 * period;
     auto before = sine (0, settle);
-    render (*host, before, 512);
+    host->processInBlocks (before, 512);
 
     host->setText ("saturation", juce::String (step.to));
     auto after = sine (settle, 2 * settle);
-    render (*host, after, 512);
+    host->processInBlocks (after, 512);
 
     const float settledBefore = peak (before, settle - period, settle);
     const float settledAfter = peak (after, 2 * settle - period, 2 * settle);
@@ -104,7 +95,7 @@ TEST (SaturationAutomation, SameOutputAtBlockSizesOneSixtyFourAndFiveHundredTwel
             const double t = start / rate;
             host->setNormalised ("saturation", (float) (0.5 + 0.5 * std::sin (juce::MathConstants<double>::twoPi * 1.3 * t)));
             juce::AudioBuffer<float> stretch (io.getArrayOfWritePointers(), 2, start, automationStep);
-            render (*host, stretch, blockSize);
+            host->processInBlocks (stretch, blockSize);
         }
         return io;
     };

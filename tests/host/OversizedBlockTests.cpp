@@ -68,11 +68,7 @@ TEST_P (OversizedBlockTest, IsProcessedAsThePreparedBlocksWouldBe)
     auto inBlocks = once;
 
     oversized->process (once);
-    for (int start = 0; start < inBlocks.getNumSamples(); start += preparedBlockSize)
-    {
-        juce::AudioBuffer<float> block (inBlocks.getArrayOfWritePointers(), channels, start, std::min (preparedBlockSize, inBlocks.getNumSamples() - start));
-        reference->process (block);
-    }
+    reference->processInBlocks (inBlocks, preparedBlockSize);
 
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < c.blockSize; ++i)
