@@ -55,10 +55,13 @@ grep -q "Found Plugin: Sorvane" "$work/scan.log" || { show_log "$work/scan.log";
 grep -qF "vendor=\"Kestrune\" category=\"Fx\" version=\"$version\"" "$work/scan.log" || { show_log "$work/scan.log"; fail "the scanner cached the wrong identity"; }
 
 # 2. A session with the plug-in on a stereo track.
-cat >"$work/session.lua" <<'LUA'
+# What both session scripts start with: unbuffered output, the session folder
+# from the command line, the dummy backend and a new session in that folder.
+cat >"$work/prelude.lua" <<'LUA'
 io.stdout:setvbuf ("no")
 local folder = arg[1]
 
+-- Runs body in the open session, prints what went wrong, closes the session.
 local function inSession (what, body)
   local ok, err = pcall (body)
   if not ok then print ("error " .. what .. ": " .. tostring (err)) end
@@ -71,6 +74,24 @@ if AudioEngine:set_backend ("None (Dummy)", "", "") == nil then
 end
 
 create_session (folder, "sorvane", 48000)
+LUA
+
+# Runs a session script after the prelude; its printed lines end up in $log.
+run_session() {
+    local script=$1 folder=$2 what=$3
+    log=${script%.lua}.log
+    if ! timeout 120 "$lua_session" "$script" "$folder" >"$log" 2>&1; then
+        show_log "$log"
+        fail "ardour7-lua did not finish $what cleanly"
+    fi
+    grep -q '^done$' "$log" || { show_log "$log"; fail "$what script stopped early"; }
+    if grep -q '^error' "$log"; then
+        show_log "$log"
+        fail "$(grep -m1 '^error' "$log")"
+    fi
+}
+
+cat "$work/prelude.lua" - >"$work/session.lua" <<'LUA'
 inSession ("in the new session", function ()
   local track = Session:new_audio_track (2, 2, nil, 1, "Delay", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true):front ()
   local plugin = ARDOUR.LuaAPI.new_plugin (Session, "Sorvane", ARDOUR.PluginType.VST3, "")
@@ -111,16 +132,7 @@ end)
 print ("done")
 LUA
 
-if ! timeout 120 "$lua_session" "$work/session.lua" "$work/session" >"$work/session.log" 2>&1; then
-    show_log "$work/session.log"
-    fail "ardour7-lua did not finish cleanly"
-fi
-log=$work/session.log
-grep -q '^done$' "$log" || { show_log "$log"; fail "the session script stopped early"; }
-if grep -q '^error' "$log"; then
-    show_log "$log"
-    fail "$(grep -m1 '^error' "$log")"
-fi
+run_session "$work/session.lua" "$work/session" "the session"
 
 expect_line() {
     grep -qxF "$1" "$log" || { show_log "$log"; fail "$2 (expected the line \"$1\")"; }
@@ -153,10 +165,7 @@ echo "$chunk" | base64 -d 2>/dev/null | tr -d '\000' | grep -aq 'id="feedback" v
 # reopened instance saves its state again under another snapshot (Ardour
 # writes a new state folder only if the state changed), and that state,
 # decoded, must hold the preset's values.
-cat >"$work/lv2-session.lua" <<'LUA'
-io.stdout:setvbuf ("no")
-local folder = arg[1]
-
+cat "$work/prelude.lua" - >"$work/lv2-session.lua" <<'LUA'
 -- The framework's own base 64: the byte count, a dot, six bits a character,
 -- lowest bit first.
 local function decodeState (text)
@@ -194,18 +203,6 @@ local function savedState (snapshot, pluginId)
   return decodeState (ttl:match ('StateString> "([^"]*)"') or "")
 end
 
-local function inSession (what, body)
-  local ok, err = pcall (body)
-  if not ok then print ("error " .. what .. ": " .. tostring (err)) end
-  close_session ()
-end
-
-if AudioEngine:set_backend ("None (Dummy)", "", "") == nil then
-  print ("error: no dummy audio backend")
-  return
-end
-
-create_session (folder, "sorvane", 48000)
 inSession ("in the new LV2 session", function ()
   local delay, key
   for t in Session:new_audio_track (2, 2, nil, 2, "Track", ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true):iter () do
@@ -248,16 +245,7 @@ end)
 print ("done")
 LUA
 
-if ! timeout 120 "$lua_session" "$work/lv2-session.lua" "$work/lv2-session" >"$work/lv2-session.log" 2>&1; then
-    show_log "$work/lv2-session.log"
-    fail "ardour7-lua did not finish the LV2 session cleanly"
-fi
-log=$work/lv2-session.log
-grep -q '^done$' "$log" || { show_log "$log"; fail "the LV2 session script stopped early"; }
-if grep -q '^error' "$log"; then
-    show_log "$log"
-    fail "$(grep -m1 '^error' "$log")"
-fi
+run_session "$work/lv2-session.lua" "$work/lv2-session" "the LV2 session"
 expect_line "lv2-plugin Sorvane by Kestrune" "Ardour loaded something else as LV2"
 expect_line "lv2-inputs 4" "Ardour does not see the main and sidechain inputs"
 expect_line "lv2-sidechain 0 true" "the sidechain's left input is not connected"
