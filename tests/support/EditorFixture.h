@@ -39,6 +39,9 @@ protected:
         return "<no text box>";
     }
 
+    // Clicks, keys and the editor's own updates arrive as messages, as they do from a host.
+    static void deliverMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
     void tick (int times = 1)
     {
         for (int i = 0; i < times; ++i)

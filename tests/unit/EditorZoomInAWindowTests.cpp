@@ -22,8 +22,6 @@ protected:
 
     void TearDown() override { juce::PopupMenu::dismissAllActiveMenus(); }
 
-    static void deliverMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
-
     // Where the component's centre is in the window, in the window's pixels.
     juce::Point<float> centreOf (juce::Component& target)
     {

@@ -15,9 +15,6 @@ protected:
     // The tests tick the countdowns themselves.
     PresetBar() { editor.stopTimer(); }
 
-    // Clicks and the name editor's keys arrive as messages, as they do from a host.
-    static void deliverMessages (int milliseconds = 20) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
-
     static void click (juce::Button& button)
     {
         button.triggerClick();
