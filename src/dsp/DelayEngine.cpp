@@ -256,25 +256,26 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block));
+        const bool makeupsVary = ! (chunk.makeupSteady && makeupHistory.holdsOnly (chunk.makeup[0]));
         // Within a block the bypass ramp only rises or only falls, so the
         // ends of the chunk bound it.
         if (DelayMath::linesRunDuringBypass (std::max (chunk.bypass[0], chunk.bypass[chunk.size - 1])))
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {
-                runLinesAhead<mode, stereo> (block);
-                takeMakeups<true, true>();
+                runLinesAhead<mode, stereo> (block, makeupsVary);
+                takeMakeups<true, true> (makeupsVary);
             }
             else
             {
                 runLinesSampleBySample<mode, stereo> (block);
-                takeMakeups<true, false>();
+                takeMakeups<true, false> (makeupsVary);
             }
         }
         else
         {
             runLinesSampleBySample<mode, stereo> (block);
-            takeMakeups<false, false>();
+            takeMakeups<false, false> (makeupsVary);
         }
 
         takeOutputGains();
@@ -398,22 +399,38 @@ Float4 DelayEngine::duck (const EngineBlock& block) noexcept
 
 // The circulating part while the lines run through the whole chunk and no
 // delay is shorter than it: what the chunk reads was written before it, so
-// the reads go first, four samples at a time; then the filters run sample
-// by sample, both lines at once; then the line inputs are routed, saturated
-// and written four samples at a time.
+// the reads go first, four samples at a time, with the makeups the repeats
+// come back with; then the filters run sample by sample, both lines at once;
+// then the line inputs are routed, saturated and written four samples at a
+// time.
 template <StereoMode mode, bool stereo>
-void DelayEngine::runLinesAhead (const EngineBlock& block) noexcept
+void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept
 {
     auto& c = chunk;
     auto ringL = delayLineL.ring();
     auto ringR = delayLineR.ring();
-    for (int i = 0; i < c.size; i += 4)
+    // Both lines' reads side by side in pairs, each line's read places
+    // handed to the chunk's makeup rows or to nothing.
+    const auto readAll = [&] (auto atPlacesL, auto atPlacesR)
     {
-        Float4 low, high;
-        interleave (ringL.readAhead (c.tapL, i), ringR.readAhead (c.tapR, i), low, high);
-        low.store (c.linePairs + 2 * i);
-        high.store (c.linePairs + 2 * i + 4);
+        for (int i = 0; i < c.size; i += 4)
+        {
+            Float4 low, high;
+            interleave (ringL.readAhead (c.tapL, i, atPlacesL), ringR.readAhead (c.tapR, i, atPlacesR), low, high);
+            low.store (c.linePairs + 2 * i);
+            high.store (c.linePairs + 2 * i + 4);
+        }
+    };
+    if (makeupsVary)
+    {
+        const auto history = makeupHistory.ring();
+        readAll ([&] (int i, int place)
+                 { c.makeupL[i] = history.nearestAt (place); },
+                 [&] (int i, int place)
+                 { c.makeupR[i] = history.nearestAt (place); });
     }
+    else
+        readAll ([] (int, int) {}, [] (int, int) {});
 
     filterRepeats();
 
@@ -530,15 +547,15 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
 
 // The makeup each line's repeats come back with: the one they were written
 // with. While the history holds nothing but the present makeup, that is the
-// present makeup, and nothing is read. Ahead, as the lines: all reads of the
-// chunk first, then its writes.
+// present makeup, and nothing is read. Ahead, the lines have read the
+// chunk's makeups with their samples; the chunk's writes follow.
 template <bool linesAlwaysRun, bool ahead>
-void DelayEngine::takeMakeups() noexcept
+void DelayEngine::takeMakeups (bool makeupsVary) noexcept
 {
     auto& c = chunk;
     const auto linesRun = [&c] (int i)
     { return linesAlwaysRun || DelayMath::linesRunDuringBypass (c.bypass[i]); };
-    if (c.makeupSteady && makeupHistory.holdsOnly (c.makeup[0]))
+    if (! makeupsVary)
     {
         int writes = 0;
         for (int i = 0; i < c.size; ++i)
@@ -550,14 +567,7 @@ void DelayEngine::takeMakeups() noexcept
 
     auto ring = makeupHistory.ring();
     if constexpr (ahead)
-    {
-        for (int i = 0; i < c.size; ++i)
-        {
-            c.makeupL[i] = ring.nearestAhead (c.tapL, i);
-            c.makeupR[i] = ring.nearestAhead (c.tapR, i);
-        }
         ring.writeRun (c.makeup, c.size);
-    }
     else
         for (int i = 0; i < c.size; ++i)
         {

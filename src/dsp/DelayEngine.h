@@ -105,14 +105,14 @@ private:
     void takeSines (int size) noexcept;
     Float4 duck (const EngineBlock& block) noexcept;
     template <StereoMode mode, bool stereo>
-    void runLinesAhead (const EngineBlock& block) noexcept;
+    void runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept;
     template <StereoMode mode, bool stereo, bool saturating>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void filterRepeats() noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;
     template <bool linesAlwaysRun, bool ahead>
-    void takeMakeups() noexcept;
+    void takeMakeups (bool makeupsVary) noexcept;
     void takeOutputGains() noexcept;
     void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;
 

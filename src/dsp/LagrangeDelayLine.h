@@ -88,11 +88,17 @@ public:
         // Delays first to first + 3 of a run, read before the run has
         // written anything. Right while every delay of the run is at least
         // as long as the run, so nothing it reads is written before it would
-        // have been read.
-        Float4 readAhead (const LagrangeTaps& taps, int first) const noexcept
+        // have been read. Each read's place in the ring goes to
+        // atPlace (i, place), for what is kept beside the line in its geometry.
+        template <typename AtPlace>
+        Float4 readAhead (const LagrangeTaps& taps, int first, AtPlace&& atPlace) const noexcept
         {
             const auto samplesOf = [&] (int i)
-            { return Float4::loadUnaligned (data + ((position + taps.offset[i]) & mask)); };
+            {
+                const int place = (position + taps.offset[i]) & mask;
+                atPlace (i, place);
+                return Float4::loadUnaligned (data + place);
+            };
             Float4 s0 = samplesOf (first), s1 = samplesOf (first + 1), s2 = samplesOf (first + 2), s3 = samplesOf (first + 3);
             transpose (s0, s1, s2, s3);
             const Float4 weights[4] = { Float4::load (taps.weights[0] + first), Float4::load (taps.weights[1] + first), Float4::load (taps.weights[2] + first), Float4::load (taps.weights[3] + first) };

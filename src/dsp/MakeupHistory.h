@@ -32,9 +32,9 @@ public:
         // the four samples the line reads.
         float nearest (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i] + i) & mask) + 1]; }
 
-        // The same for delay i of a run, read before the run has written
-        // anything, as the lines read ahead.
-        float nearestAhead (const LagrangeTaps& taps, int i) const noexcept { return data[((position + taps.offset[i]) & mask) + 1]; }
+        // The same for a line read ahead from place in the ring: the history
+        // stands where the lines stand, so their places are its places.
+        float nearestAt (int place) const noexcept { return data[place + 1]; }
 
         // n makeups written in a row, as n calls of write() would.
         void writeRun (const float* makeups, int n) noexcept;
