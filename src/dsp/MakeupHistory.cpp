@@ -28,14 +28,18 @@ void MakeupHistory::skip (int n) noexcept
 void MakeupHistory::Ring::writeRun (const float* makeups, int n) noexcept
 {
     // Four at a time while none of them lands on the mirrored first slot,
-    // then one by one.
+    // then one by one. Storage and position stay in registers: the stores
+    // could alias them.
+    float* const storage = data;
+    int at = position;
+    const int fours = std::min (n, at) / 4;
     int i = 0;
-    for (; i + 4 <= n && position - 3 >= 1; i += 4)
+    for (; i < 4 * fours; i += 4)
     {
-        position -= 3;
-        Float4::loadUnaligned (makeups + i).reversed().storeUnaligned (data + position);
-        position -= 1;
+        at -= 4;
+        Float4::loadUnaligned (makeups + i).reversed().storeUnaligned (storage + at + 1);
     }
+    position = at;
     if (i > 0)
     {
         // As many writes of the newest makeup in a row as write() counts.
