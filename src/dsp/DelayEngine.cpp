@@ -15,18 +15,28 @@ constexpr double cutoffRampSeconds = 0.03;
 
 constexpr std::array<float, 4> startPhases { 0.0f, 1.5707964f, 0.0f, 1.1f };
 
-template <typename Smoother>
-void retarget (Smoother& smoother, float target) noexcept
+void retarget (GeometricRamp& ramp, float target) noexcept
 {
-    if (! DelayMath::withinFloatTolerance (target, smoother.getTargetValue()))
-        smoother.setTargetValue (target);
+    if (! DelayMath::withinFloatTolerance (target, ramp.getTargetValue()))
+        ramp.setTargetValue (target);
 }
 
-template <typename Smoother>
-void resetTo (Smoother& smoother, double sampleRate, double rampSeconds, float value) noexcept
+void retarget (LinearRamps& ramps, int lane, float target) noexcept
 {
-    smoother.reset (sampleRate, rampSeconds);
-    smoother.setCurrentAndTargetValue (value);
+    if (! DelayMath::withinFloatTolerance (target, ramps.getTargetValue (lane)))
+        ramps.setTargetValue (lane, target);
+}
+
+void resetTo (GeometricRamp& ramp, double sampleRate, double rampSeconds, float value) noexcept
+{
+    ramp.reset (sampleRate, rampSeconds);
+    ramp.setCurrentAndTargetValue (value);
+}
+
+void resetTo (LinearRamps& ramps, int lane, double sampleRate, double rampSeconds, float value) noexcept
+{
+    ramps.reset (lane, sampleRate, rampSeconds);
+    ramps.setCurrentAndTargetValue (lane, value);
 }
 
 bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexcept
@@ -38,29 +48,6 @@ bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexc
 }
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
-
-// A steady ramp's row: its value in every place.
-void fill (float* row, float value) noexcept
-{
-    const Float4 values (value);
-    for (int i = 0; i < DelayEngine::controlInterval; i += 4)
-        values.store (row + i);
-}
-
-// The first n values of four ramps' rows: side by side while any of them
-// moves, else each row filled with its value.
-void takeFour (LinearRamp& a, LinearRamp& b, LinearRamp& c, LinearRamp& d, float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
-{
-    if (a.isSmoothing() || b.isSmoothing() || c.isSmoothing() || d.isSmoothing())
-    {
-        LinearRamp::takeValuesOfFour (a, b, c, d, rowA, rowB, rowC, rowD, n);
-        return;
-    }
-    fill (rowA, a.getTargetValue());
-    fill (rowB, b.getTargetValue());
-    fill (rowC, c.getTargetValue());
-    fill (rowD, d.getTargetValue());
-}
 
 template <typename T>
 struct LinePair
@@ -129,20 +116,20 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
     lowCutCoefficients.setCutoff (lowCut, sampleRate);
     toneCoefficients.setCutoff (tone, sampleRate);
 
-    resetTo (mixSmoothed, sampleRate, parameterRampSeconds, p.mix * 0.01f);
-    resetTo (outputGainSmoothed, sampleRate, parameterRampSeconds, DelayMath::outputGain (p.outputDb));
-    resetTo (feedbackSmoothed, sampleRate, parameterRampSeconds, p.feedback * 0.01f);
-    resetTo (modDepthSmoothed, sampleRate, parameterRampSeconds, p.modDepth);
-    resetTo (duckAmountSmoothed, sampleRate, parameterRampSeconds, p.ducking);
-    resetTo (delayMsSmoothed, sampleRate, delayRampSeconds, p.targetMs);
-    resetTo (bypassSmoothed, sampleRate, bypassRampSeconds, bypassTarget (p.bypass));
+    resetTo (levelRamps, mixLane, sampleRate, parameterRampSeconds, p.mix * 0.01f);
+    resetTo (levelRamps, gainLane, sampleRate, parameterRampSeconds, DelayMath::outputGain (p.outputDb));
+    resetTo (motionRamps, feedbackLane, sampleRate, parameterRampSeconds, p.feedback * 0.01f);
+    resetTo (motionRamps, depthLane, sampleRate, parameterRampSeconds, p.modDepth);
+    resetTo (levelRamps, duckAmountLane, sampleRate, parameterRampSeconds, p.ducking);
+    resetTo (motionRamps, timeLane, sampleRate, delayRampSeconds, p.targetMs);
+    resetTo (motionRamps, bypassLane, sampleRate, bypassRampSeconds, bypassTarget (p.bypass));
     resetTo (toneCutoffSmoothed, sampleRate, cutoffRampSeconds, tone);
     resetTo (lowCutCutoffSmoothed, sampleRate, cutoffRampSeconds, lowCut);
 
     satAmount = p.saturation;
     satDrive = 1.0f + 6.0f * satAmount;
     satMakeupTarget = DelayMath::saturationMakeup (satAmount, satDrive);
-    resetTo (makeupSmoothed, sampleRate, makeupRampSeconds, satMakeupTarget);
+    resetTo (levelRamps, makeupLane, sampleRate, makeupRampSeconds, satMakeupTarget);
     makeupHistory.prepare (maximumDelay, satMakeupTarget);
     samplesIntoControlInterval = 0;
     satSmoothingCoeff = 1.0f - std::exp (-1.0f / ((float) sampleRate * 0.005f));
@@ -154,15 +141,15 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
 
 void DelayEngine::retargetSmoothers (const EngineParameters& p) noexcept
 {
-    retarget (delayMsSmoothed, p.targetMs);
-    retarget (bypassSmoothed, bypassTarget (p.bypass));
-    retarget (mixSmoothed, p.mix * 0.01f);
-    retarget (outputGainSmoothed, DelayMath::outputGain (p.outputDb));
-    retarget (feedbackSmoothed, p.feedback * 0.01f);
+    retarget (motionRamps, timeLane, p.targetMs);
+    retarget (motionRamps, bypassLane, bypassTarget (p.bypass));
+    retarget (levelRamps, mixLane, p.mix * 0.01f);
+    retarget (levelRamps, gainLane, DelayMath::outputGain (p.outputDb));
+    retarget (motionRamps, feedbackLane, p.feedback * 0.01f);
     retarget (toneCutoffSmoothed, DelayMath::toneCutoffHz (p.tone, currentSampleRate));
     retarget (lowCutCutoffSmoothed, DelayMath::lowCutCutoffHz (p.lowCut, currentSampleRate));
-    retarget (modDepthSmoothed, p.modDepth);
-    retarget (duckAmountSmoothed, p.ducking);
+    retarget (motionRamps, depthLane, p.modDepth);
+    retarget (levelRamps, duckAmountLane, p.ducking);
 }
 
 void DelayEngine::setPhaseIncrements (float modRate) noexcept
@@ -189,7 +176,7 @@ void DelayEngine::controlUpdate (float saturationTarget) noexcept
     satAmount = nextAmount;
     satDrive = 1.0f + 6.0f * satAmount;
     satMakeupTarget = DelayMath::saturationMakeup (satAmount, satDrive);
-    retarget (makeupSmoothed, satMakeupTarget);
+    retarget (levelRamps, makeupLane, satMakeupTarget);
 }
 
 void DelayEngine::takeParameters (const EngineParameters& p) noexcept
@@ -291,11 +278,10 @@ void DelayEngine::takeSmoothedValues() noexcept
     auto& c = chunk;
     // Before the values are taken: a ramp that ends within the chunk still
     // moves in it.
-    c.outputSteady = ! (mixSmoothed.isSmoothing() || outputGainSmoothed.isSmoothing() || bypassSmoothed.isSmoothing());
-    c.makeupSteady = ! makeupSmoothed.isSmoothing();
-    // The ramps that move the lines, then those of the levels.
-    takeFour (modDepthSmoothed, delayMsSmoothed, bypassSmoothed, feedbackSmoothed, c.depth, c.time, c.bypass, c.feedback, c.size);
-    takeFour (makeupSmoothed, mixSmoothed, outputGainSmoothed, duckAmountSmoothed, c.makeup, c.mix, c.gain, c.duckAmount, c.size);
+    c.outputSteady = ! (levelRamps.isSmoothing (mixLane) || levelRamps.isSmoothing (gainLane) || motionRamps.isSmoothing (bypassLane));
+    c.makeupSteady = ! levelRamps.isSmoothing (makeupLane);
+    motionRamps.takeValues (c.depth, c.time, c.bypass, c.feedback, c.size);
+    levelRamps.takeValues (c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }
 
 // The modulated delay of both lines for each sample of the chunk.

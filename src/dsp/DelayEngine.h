@@ -3,7 +3,7 @@
 #include "dsp/DelayMath.h"
 #include "dsp/GeometricRamp.h"
 #include "dsp/LagrangeDelayLine.h"
-#include "dsp/LinearRamp.h"
+#include "dsp/LinearRamps.h"
 #include "dsp/MakeupHistory.h"
 #include "dsp/StateVariableFilter.h"
 
@@ -56,8 +56,21 @@ public:
     static constexpr int controlInterval = 16;
 
 private:
-    using LinearSmoother = LinearRamp;
-    using MultiplicativeSmoother = GeometricRamp;
+    // The lanes of the ramps that move the lines and of those of the levels.
+    enum MotionLane
+    {
+        depthLane,
+        timeLane,
+        bypassLane,
+        feedbackLane
+    };
+    enum LevelLane
+    {
+        makeupLane,
+        mixLane,
+        gainLane,
+        duckAmountLane
+    };
 
     // Values fixed for the whole block.
     struct BlockConstants
@@ -74,6 +87,7 @@ private:
     struct Chunk
     {
         using Row = float[controlInterval];
+        static_assert (LinearRamps::rowLength == controlInterval);
 
         int start = 0, size = 0;
         alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
@@ -139,9 +153,8 @@ private:
     float satMakeupTarget = 1.0f;
     float satSmoothingCoeff = 0.2f;
 
-    LinearSmoother mixSmoothed, outputGainSmoothed, feedbackSmoothed, modDepthSmoothed, duckAmountSmoothed;
-    LinearSmoother delayMsSmoothed, bypassSmoothed, makeupSmoothed;
-    MultiplicativeSmoother toneCutoffSmoothed, lowCutCutoffSmoothed;
+    LinearRamps motionRamps, levelRamps;
+    GeometricRamp toneCutoffSmoothed, lowCutCutoffSmoothed;
 
     Chunk chunk;
 };

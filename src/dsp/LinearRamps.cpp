@@ -1,36 +1,51 @@
-#include "dsp/LinearRamp.h"
+#include "dsp/LinearRamps.h"
 
-#include <algorithm>
-
-void LinearRamp::takeValues (float* row, int n) noexcept
+void LinearRamps::addSteps (float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
 {
-    const int added = std::min (n, countdown - 1);
-    float value = current;
+    const Float4 steps = Float4::load (step);
+    Float4 value = Float4::load (current);
+    // Four values of each lane, then one row per lane.
+    const auto addFour = [&] (int i)
+    {
+        Float4 first = value = value + steps;
+        Float4 second = value = value + steps;
+        Float4 third = value = value + steps;
+        Float4 fourth = value = value + steps;
+        transpose (first, second, third, fourth);
+        first.store (rowA + i);
+        second.store (rowB + i);
+        third.store (rowC + i);
+        fourth.store (rowD + i);
+    };
     int i = 0;
-    // Four at a time: each value is still the previous one plus the step.
-    for (; i + 4 <= added; i += 4)
+    for (; i + 4 <= n; i += 4)
+        addFour (i);
+    if (i < n)
     {
-        row[i] = value += step;
-        row[i + 1] = value += step;
-        row[i + 2] = value += step;
-        row[i + 3] = value += step;
+        // The run ends inside these four: the lanes reach the value of
+        // the same adds, taken again up to its end.
+        Float4 reached = value;
+        for (int k = i; k < n; ++k)
+            reached = reached + steps;
+        addFour (i);
+        value = reached;
     }
-    for (; i < added; ++i)
-        row[i] = value += step;
-    if (countdown > n)
+    // Steady lanes reach their own value again.
+    value.store (current);
+
+    float* const rows[lanes] = { rowA, rowB, rowC, rowD };
+    for (int lane = 0; lane < lanes; ++lane)
     {
-        current = value;
-        countdown -= n;
-        return;
+        if (countdown[lane] > n)
+            countdown[lane] -= n;
+        else if (countdown[lane] > 0)
+            land (lane, rows[lane], n);
     }
-    setCurrentAndTargetValue (target);
-    for (; i < n; ++i)
-        row[i] = target;
 }
 
-void LinearRamp::land (float* row, int n) noexcept
+void LinearRamps::land (int lane, float* row, int n) noexcept
 {
-    for (int i = countdown - 1; i < n; ++i)
-        row[i] = target;
-    setCurrentAndTargetValue (target);
+    for (int i = countdown[lane] - 1; i < n; ++i)
+        row[i] = target[lane];
+    setCurrentAndTargetValue (lane, target[lane]);
 }

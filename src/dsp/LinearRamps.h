@@ -4,91 +4,83 @@
 
 #include <cmath>
 
-// A linear ramp with the arithmetic of juce::SmoothedValue<float, Linear>:
-// the same steps, the same float sums, the same landing on the target. It
-// hands out a run of values at once, so a ramp costs an add per sample
-// instead of a call's bookkeeping.
-class LinearRamp
+// Four linear ramps, a lane each, with the arithmetic of
+// juce::SmoothedValue<float, Linear>: the same steps, the same float sums,
+// the same landing on the target. Their state lies side by side, so a run
+// of all four costs one add per sample for all of them, and a ramp costs an
+// add per sample instead of a call's bookkeeping.
+class LinearRamps
 {
 public:
+    static constexpr int lanes = 4;
+    static constexpr int rowLength = 16; // the longest run
+
     // The number of steps is floor (seconds x rate); the value stays.
-    void reset (double sampleRate, double rampSeconds) noexcept
+    void reset (int lane, double sampleRate, double rampSeconds) noexcept
     {
-        stepsToTarget = (int) std::floor (rampSeconds * sampleRate);
-        setCurrentAndTargetValue (target);
+        stepsToTarget[lane] = (int) std::floor (rampSeconds * sampleRate);
+        setCurrentAndTargetValue (lane, target[lane]);
     }
 
-    void setCurrentAndTargetValue (float value) noexcept
+    void setCurrentAndTargetValue (int lane, float value) noexcept
     {
-        target = current = value;
-        countdown = 0;
+        target[lane] = current[lane] = value;
+        countdown[lane] = 0;
         // Adding -0 leaves every float as it is, either zero included: a
-        // steady ramp's runs by adds stay on its value.
-        step = -0.0f;
+        // steady lane's runs by adds stay on its value.
+        step[lane] = -0.0f;
     }
 
     // A new target starts a ramp of the full number of steps from the
     // present value; an unchanged one changes nothing.
-    void setTargetValue (float value) noexcept
+    void setTargetValue (int lane, float value) noexcept
     {
-        if (value == target)
+        if (value == target[lane])
             return;
-        if (stepsToTarget <= 0)
+        if (stepsToTarget[lane] <= 0)
         {
-            setCurrentAndTargetValue (value);
+            setCurrentAndTargetValue (lane, value);
             return;
         }
-        target = value;
-        countdown = stepsToTarget;
-        step = (target - current) / (float) countdown;
+        target[lane] = value;
+        countdown[lane] = stepsToTarget[lane];
+        step[lane] = (value - current[lane]) / (float) countdown[lane];
     }
 
-    float getTargetValue() const noexcept { return target; }
-    bool isSmoothing() const noexcept { return countdown > 0; }
+    float getTargetValue (int lane) const noexcept { return target[lane]; }
+    bool isSmoothing (int lane) const noexcept { return countdown[lane] > 0; }
 
-    // The next n values, as n calls of getNextValue would give them.
-    void takeValues (float* row, int n) noexcept;
-
-    // The next n values (n at most 16) of four ramps at once, one ramp per
-    // lane, each lane with the same adds as takeValues. The rows are aligned
-    // and hold whole groups of four; values past n are left stale.
-    static void takeValuesOfFour (LinearRamp& a, LinearRamp& b, LinearRamp& c, LinearRamp& d, float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
+    // The next n values (1 to rowLength) of each lane into its row, as n
+    // calls of getNextValue would give them. While no lane moves, each row
+    // is filled with its value; else the values past n are left stale. The
+    // rows are aligned and hold rowLength values.
+    void takeValues (float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
     {
-        Float4 value (a.current, b.current, c.current, d.current);
-        const Float4 step (a.step, b.step, c.step, d.step);
-        for (int i = 0; i < n; i += 4)
+        if ((countdown[0] | countdown[1] | countdown[2] | countdown[3]) == 0)
         {
-            Float4 first = value = value + step;
-            Float4 second = value = value + step;
-            Float4 third = value = value + step;
-            Float4 fourth = value = value + step;
-            transpose (first, second, third, fourth);
-            first.store (rowA + i);
-            second.store (rowB + i);
-            third.store (rowC + i);
-            fourth.store (rowD + i);
+            fill (rowA, target[0]);
+            fill (rowB, target[1]);
+            fill (rowC, target[2]);
+            fill (rowD, target[3]);
+            return;
         }
-        a.endRun (rowA, n);
-        b.endRun (rowB, n);
-        c.endRun (rowC, n);
-        d.endRun (rowD, n);
+        addSteps (rowA, rowB, rowC, rowD, n);
     }
 
 private:
-    // Ends a run of n values written into row by adds alone.
-    void endRun (float* row, int n) noexcept
+    static void fill (float* row, float value) noexcept
     {
-        if (countdown > n)
-        {
-            current = row[n - 1];
-            countdown -= n;
-        }
-        else if (countdown > 0)
-            land (row, n);
+        const Float4 values (value);
+        for (int i = 0; i < rowLength; i += 4)
+            values.store (row + i);
     }
-    // The last step of a ramp lands on its target.
-    void land (float* row, int n) noexcept;
 
-    float current = 0.0f, target = 0.0f, step = -0.0f;
-    int countdown = 0, stepsToTarget = 0;
+    // The run by adds alone, every lane at once; then each moving lane's
+    // count goes on, and a lane whose ramp ends inside the run lands.
+    void addSteps (float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept;
+    // The last step of a ramp lands on its target.
+    void land (int lane, float* row, int n) noexcept;
+
+    alignas (16) float current[lanes] {}, target[lanes] {}, step[lanes] { -0.0f, -0.0f, -0.0f, -0.0f };
+    int countdown[lanes] {}, stepsToTarget[lanes] {};
 };

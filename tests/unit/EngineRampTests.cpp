@@ -1,5 +1,5 @@
 #include "dsp/GeometricRamp.h"
-#include "dsp/LinearRamp.h"
+#include "dsp/LinearRamps.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -14,11 +14,14 @@ TEST (Ramps, LinearRunsAreJuceSmoothedValuesBitForBit)
     std::mt19937 random (11);
     std::uniform_int_distribution<int> runLength (1, 16), action (0, 3);
     std::uniform_real_distribution<float> value (-2.0f, 2.0f);
-    LinearRamp ramp;
+    constexpr int lane = 2; // the others stay on their values
+    LinearRamps ramps;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> juceRamp;
-    ramp.reset (48000.0, 0.002);
+    for (int other = 0; other < LinearRamps::lanes; ++other)
+        ramps.setCurrentAndTargetValue (other, -0.5f * (float) other);
+    ramps.reset (lane, 48000.0, 0.002);
     juceRamp.reset (48000.0, 0.002);
-    ramp.setCurrentAndTargetValue (0.3f);
+    ramps.setCurrentAndTargetValue (lane, 0.3f);
     juceRamp.setCurrentAndTargetValue (0.3f);
     for (int round = 0; round < 20000; ++round)
     {
@@ -26,15 +29,19 @@ TEST (Ramps, LinearRunsAreJuceSmoothedValuesBitForBit)
         if (action (random) == 0)
         {
             const float target = action (random) == 0 ? juceRamp.getTargetValue() : value (random);
-            ramp.setTargetValue (target);
+            ramps.setTargetValue (lane, target);
             juceRamp.setTargetValue (target);
         }
-        float run[16];
+        alignas (16) float rows[4][16];
         const int n = runLength (random);
-        ramp.takeValues (run, n);
+        ramps.takeValues (rows[0], rows[1], rows[2], rows[3], n);
         for (int i = 0; i < n; ++i)
-            ASSERT_EQ (run[i], juceRamp.getNextValue()) << "round " << round << " value " << i;
-        ASSERT_EQ (ramp.isSmoothing(), juceRamp.isSmoothing());
+        {
+            ASSERT_EQ (rows[lane][i], juceRamp.getNextValue()) << "round " << round << " value " << i;
+            for (int other : { 0, 1, 3 })
+                ASSERT_EQ (rows[other][i], -0.5f * (float) other) << "round " << round << " lane " << other;
+        }
+        ASSERT_EQ (ramps.isSmoothing (lane), juceRamp.isSmoothing());
     }
 }
 
@@ -46,13 +53,13 @@ TEST (Ramps, FourSideBySideAreFourJuceSmoothedValuesBitForBit)
     std::uniform_int_distribution<int> runLength (1, 16), action (0, 5);
     std::uniform_real_distribution<float> value (-2.0f, 2.0f);
     const double rampSeconds[] = { 0.0001, 0.002, 0.01, 0.05 };
-    LinearRamp ramps[4];
+    LinearRamps ramps;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> juceRamps[4];
     for (int r = 0; r < 4; ++r)
     {
-        ramps[r].reset (48000.0, rampSeconds[r]);
+        ramps.reset (r, 48000.0, rampSeconds[r]);
         juceRamps[r].reset (48000.0, rampSeconds[r]);
-        ramps[r].setCurrentAndTargetValue (0.1f * (float) r);
+        ramps.setCurrentAndTargetValue (r, 0.1f * (float) r);
         juceRamps[r].setCurrentAndTargetValue (0.1f * (float) r);
     }
     for (int round = 0; round < 20000; ++round)
@@ -62,18 +69,18 @@ TEST (Ramps, FourSideBySideAreFourJuceSmoothedValuesBitForBit)
             if (action (random) == 0)
             {
                 const float target = value (random);
-                ramps[r].setTargetValue (target);
+                ramps.setTargetValue (r, target);
                 juceRamps[r].setTargetValue (target);
             }
         }
         alignas (16) float rows[4][16];
         const int n = runLength (random);
-        LinearRamp::takeValuesOfFour (ramps[0], ramps[1], ramps[2], ramps[3], rows[0], rows[1], rows[2], rows[3], n);
+        ramps.takeValues (rows[0], rows[1], rows[2], rows[3], n);
         for (int r = 0; r < 4; ++r)
         {
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ (rows[r][i], juceRamps[r].getNextValue()) << "round " << round << " ramp " << r << " value " << i;
-            ASSERT_EQ (ramps[r].isSmoothing(), juceRamps[r].isSmoothing()) << "round " << round << " ramp " << r;
+            ASSERT_EQ (ramps.isSmoothing (r), juceRamps[r].isSmoothing()) << "round " << round << " ramp " << r;
         }
     }
 }
