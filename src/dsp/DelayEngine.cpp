@@ -154,12 +154,13 @@ void DelayEngine::retargetSmoothers (const EngineParameters& p) noexcept
 
 void DelayEngine::setPhaseIncrements (float modRate) noexcept
 {
-    const float w = DelayMath::twoPi / (float) currentSampleRate;
-    phaseIncrement = { w * modRate, w * modRate * 0.85f, w * 5.3f, w * 6.7f };
+    // Each lane's product as w x rate, the second's then x 0.85.
+    const Float4 w (DelayMath::twoPi / (float) currentSampleRate);
+    const Float4 increments = w * Float4 (modRate, modRate, 5.3f, 6.7f) * Float4 (1.0f, 0.85f, 1.0f, 1.0f);
+    increments.storeUnaligned (phaseIncrement.data());
     // A phase that moves less than a sixteenth of a turn per sample cannot
     // wrap and come back past its start within one chunk.
-    phasesStepSlowly = std::all_of (phaseIncrement.begin(), phaseIncrement.end(), [] (float step)
-                                    { return 0.0f <= step && step < DelayMath::twoPi / (float) controlInterval; });
+    phasesStepSlowly = allLanes (Float4() <= increments && increments < Float4 (DelayMath::twoPi / (float) controlInterval));
 }
 
 // Filter cutoffs and saturation move at the control rate, once every 16

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/NearestFloat.h"
 #include "dsp/SimdFloat.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ struct StateVariableCoefficients
             return;
         cutoff = cutoffHz;
         rate = sampleRate;
-        g = static_cast<float> (std::tan (pi * cutoffHz / sampleRate));
+        g = NearestFloat::tangent (pi * cutoffHz / sampleRate);
         h = static_cast<float> (1.0 / (1.0 + R2 * g + g * g));
         gPlusR2 = g + R2;
     }

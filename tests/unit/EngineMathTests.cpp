@@ -1,5 +1,6 @@
 #include "dsp/DelayMath.h"
 #include "dsp/LagrangeDelayLine.h"
+#include "dsp/NearestFloat.h"
 #include "dsp/QuadrantSine.h"
 
 #include <gtest/gtest.h>
@@ -291,4 +292,35 @@ TEST (Lanes, FourLaneSineIsTheLibrarySineInEveryQuarterOfTheTurn)
     // The library's own variants may round a rare value the other way.
     EXPECT_LE (differing, compared / 1000000) << "of " << compared;
     EXPECT_LE (worst, 6.0e-8f);
+}
+
+// The filters' tangent and the cutoff ramps' power stand in for the
+// library's, so they must give the library's float for every argument.
+TEST (NearestFloat, StandInsGiveTheLibrarysFloats)
+{
+    std::mt19937 random (17);
+    long differing = 0;
+    const auto checkTangent = [&] (double x)
+    { differing += NearestFloat::tangent (x) != (float) std::tan (x) ? 1 : 0; };
+    for (double rate : { 8000.0, 44100.0, 48000.0, 192000.0 })
+    {
+        std::uniform_real_distribution<float> cutoff (20.0f, (float) (0.45 * rate));
+        for (int i = 0; i < 500000; ++i)
+            checkTangent (3.141592653589793238 * cutoff (random) / rate);
+    }
+    // Around the turn to the reflected fraction, and the ends.
+    for (double x = 0.7853; x < 0.7855; x += 1.0e-9)
+        checkTangent (x);
+    for (double x : { 1.0e-12, 1.0e-6, 1.4137, 1.4999999, 1.5, 2.0 })
+        checkTangent (x);
+
+    std::uniform_real_distribution<float> logOfRatio (-5.0f, 5.0f), scale (-6.0f, 0.0f);
+    const auto checkPower = [&] (float r, int n)
+    { differing += NearestFloat::power (r, n) != (float) std::pow ((double) r, n) ? 1 : 0; };
+    for (int i = 0; i < 1000000; ++i)
+        checkPower (std::exp (logOfRatio (random) * std::pow (10.0f, scale (random))), 16);
+    for (float r : { 0.0f, 1.0f, 1.0e-3f, 2.0f, 1.0e9f })
+        for (int n : { 1, 15, 16 })
+            checkPower (r, n);
+    EXPECT_EQ (differing, 0);
 }
