@@ -139,19 +139,6 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
     parametersTaken = false;
 }
 
-void DelayEngine::retargetSmoothers (const EngineParameters& p) noexcept
-{
-    retarget (motionRamps, timeLane, p.targetMs);
-    retarget (motionRamps, bypassLane, bypassTarget (p.bypass));
-    retarget (levelRamps, mixLane, p.mix * 0.01f);
-    retarget (levelRamps, gainLane, DelayMath::outputGain (p.outputDb));
-    retarget (motionRamps, feedbackLane, p.feedback * 0.01f);
-    retarget (toneCutoffSmoothed, DelayMath::toneCutoffHz (p.tone, currentSampleRate));
-    retarget (lowCutCutoffSmoothed, DelayMath::lowCutCutoffHz (p.lowCut, currentSampleRate));
-    retarget (motionRamps, depthLane, p.modDepth);
-    retarget (levelRamps, duckAmountLane, p.ducking);
-}
-
 void DelayEngine::setPhaseIncrements (float modRate) noexcept
 {
     // Each lane's product as w x rate, the second's then x 0.85.
@@ -182,14 +169,40 @@ void DelayEngine::controlUpdate (float saturationTarget) noexcept
 
 void DelayEngine::takeParameters (const EngineParameters& p) noexcept
 {
-    retargetSmoothers (p);
-    setPhaseIncrements (p.modRate);
+    // An unchanged value would give the target or constant it gave before,
+    // so only what moved is worked out again.
+    const auto moved = [&] (auto field)
+    { return ! parametersTaken || ! (p.*field == parametersInForce.*field); };
+    using P = EngineParameters;
+    if (moved (&P::targetMs))
+        retarget (motionRamps, timeLane, p.targetMs);
+    if (moved (&P::bypass))
+        retarget (motionRamps, bypassLane, bypassTarget (p.bypass));
+    if (moved (&P::mix))
+        retarget (levelRamps, mixLane, p.mix * 0.01f);
+    if (moved (&P::outputDb))
+        retarget (levelRamps, gainLane, DelayMath::outputGain (p.outputDb));
+    if (moved (&P::feedback))
+        retarget (motionRamps, feedbackLane, p.feedback * 0.01f);
+    if (moved (&P::tone))
+        retarget (toneCutoffSmoothed, DelayMath::toneCutoffHz (p.tone, currentSampleRate));
+    if (moved (&P::lowCut))
+        retarget (lowCutCutoffSmoothed, DelayMath::lowCutCutoffHz (p.lowCut, currentSampleRate));
+    if (moved (&P::modDepth))
+        retarget (motionRamps, depthLane, p.modDepth);
+    if (moved (&P::ducking))
+        retarget (levelRamps, duckAmountLane, p.ducking);
+    if (moved (&P::modRate))
+        setPhaseIncrements (p.modRate);
+
     const float sampleRate = (float) currentSampleRate;
-    constants = { std::clamp (p.saturation, 0.0f, 1.0f),
-                  p.duckSens,
-                  1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate),
-                  1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate),
-                  p.duckSource == DuckSource::externalSidechain };
+    if (moved (&P::duckAttack))
+        constants.attackStep = 1.0f - DelayMath::envelopeCoefficient (p.duckAttack, 0.1f, sampleRate);
+    if (moved (&P::duckRelease))
+        constants.releaseStep = 1.0f - DelayMath::envelopeCoefficient (p.duckRelease, 10.0f, sampleRate);
+    constants.saturationTarget = std::clamp (p.saturation, 0.0f, 1.0f);
+    constants.duckSens = p.duckSens;
+    constants.externalDetector = p.duckSource == DuckSource::externalSidechain;
     parametersInForce = p;
     parametersTaken = true;
 }

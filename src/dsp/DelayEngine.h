@@ -107,7 +107,6 @@ private:
     };
 
     void takeParameters (const EngineParameters& parameters) noexcept;
-    void retargetSmoothers (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (float saturationTarget) noexcept;
 
