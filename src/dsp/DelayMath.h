@@ -86,13 +86,14 @@ inline T saturate (T x, T amount, T drive) noexcept
 
 inline constexpr float saturationOnThreshold = 0.0001f;
 
-// Makeup gain that restores the level saturate() takes from a 0.35 signal.
+// Makeup gain that restores the level saturate() takes from a 0.35 signal,
+// with saturate()'s own tanh.
 inline float saturationMakeup (float amount, float drive) noexcept
 {
     if (amount <= saturationOnThreshold)
         return 1.0f;
     constexpr float level = 0.35f;
-    const float gainAtLevel = (amount * (std::tanh (level * drive) / drive - level) + level) / level;
+    const float gainAtLevel = (amount * (fastTanh (level * drive) / drive - level) + level) / level;
     const float makeup = 1.0f / std::max (gainAtLevel, 0.05f);
     if (makeup < 1.0f)
         return 1.0f;
