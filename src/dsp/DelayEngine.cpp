@@ -294,6 +294,19 @@ void DelayEngine::takeSmoothedValues() noexcept
     // moves in it.
     c.outputSteady = ! (levelRamps.isSmoothing (mixLane) || levelRamps.isSmoothing (gainLane) || motionRamps.isSmoothing (bypassLane));
     c.makeupSteady = ! levelRamps.isSmoothing (makeupLane);
+    if (motionRamps.isSteady() && levelRamps.isSteady())
+    {
+        motionRamps.fill (c.depth, c.time, c.bypass, c.feedback);
+        levelRamps.fill (c.makeup, c.mix, c.gain, c.duckAmount);
+        return;
+    }
+    takeMovingValues();
+}
+
+// Out of line, so that the steady chunks pay for none of its registers.
+[[gnu::noinline]] void DelayEngine::takeMovingValues() noexcept
+{
+    auto& c = chunk;
     motionRamps.takeValues (c.depth, c.time, c.bypass, c.feedback, c.size);
     levelRamps.takeValues (c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }

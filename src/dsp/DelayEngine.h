@@ -114,6 +114,7 @@ private:
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
 
     void takeSmoothedValues() noexcept;
+    void takeMovingValues() noexcept;
     void modulate() noexcept;
     void takeSines (int size) noexcept;
     Float4 duck (const EngineBlock& block) noexcept;

@@ -49,6 +49,16 @@ public:
 
     float getTargetValue (int lane) const noexcept { return target[lane]; }
     bool isSmoothing (int lane) const noexcept { return countdown[lane] > 0; }
+    bool isSteady() const noexcept { return (countdown[0] | countdown[1] | countdown[2] | countdown[3]) == 0; }
+
+    // Each lane's row filled with its value, as a steady lane's run gives.
+    void fill (float* rowA, float* rowB, float* rowC, float* rowD) const noexcept
+    {
+        fill (rowA, target[0]);
+        fill (rowB, target[1]);
+        fill (rowC, target[2]);
+        fill (rowD, target[3]);
+    }
 
     // The next n values (1 to rowLength) of each lane into its row, as n
     // calls of getNextValue would give them. While no lane moves, each row
@@ -56,15 +66,10 @@ public:
     // rows are aligned and hold rowLength values.
     void takeValues (float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
     {
-        if ((countdown[0] | countdown[1] | countdown[2] | countdown[3]) == 0)
-        {
-            fill (rowA, target[0]);
-            fill (rowB, target[1]);
-            fill (rowC, target[2]);
-            fill (rowD, target[3]);
-            return;
-        }
-        addSteps (rowA, rowB, rowC, rowD, n);
+        if (isSteady())
+            fill (rowA, rowB, rowC, rowD);
+        else
+            addSteps (rowA, rowB, rowC, rowD, n);
     }
 
 private:
@@ -84,3 +89,46 @@ private:
     alignas (16) float current[lanes] {}, target[lanes] {}, step[lanes] { -0.0f, -0.0f, -0.0f, -0.0f };
     int countdown[lanes] {}, stepsToTarget[lanes] {};
 };
+
+inline void LinearRamps::addSteps (float* rowA, float* rowB, float* rowC, float* rowD, int n) noexcept
+{
+    const Float4 steps = Float4::load (step);
+    Float4 value = Float4::load (current);
+    // Four values of each lane, then one row per lane.
+    const auto addFour = [&] (int i)
+    {
+        Float4 first = value = value + steps;
+        Float4 second = value = value + steps;
+        Float4 third = value = value + steps;
+        Float4 fourth = value = value + steps;
+        transpose (first, second, third, fourth);
+        first.store (rowA + i);
+        second.store (rowB + i);
+        third.store (rowC + i);
+        fourth.store (rowD + i);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        addFour (i);
+    if (i < n)
+    {
+        // The run ends inside these four: the lanes reach the value of
+        // the same adds, taken again up to its end.
+        Float4 reached = value;
+        for (int k = i; k < n; ++k)
+            reached = reached + steps;
+        addFour (i);
+        value = reached;
+    }
+    // Steady lanes reach their own value again.
+    value.store (current);
+
+    float* const rows[lanes] = { rowA, rowB, rowC, rowD };
+    for (int lane = 0; lane < lanes; ++lane)
+    {
+        if (countdown[lane] > n)
+            countdown[lane] -= n;
+        else if (countdown[lane] > 0)
+            land (lane, rows[lane], n);
+    }
+}
