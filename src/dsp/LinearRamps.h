@@ -7,8 +7,8 @@
 // Four linear ramps, a lane each, with the arithmetic of
 // juce::SmoothedValue<float, Linear>: the same steps, the same float sums,
 // the same landing on the target. Their state lies side by side, so a run
-// of all four costs one add per sample for all of them, and a ramp costs an
-// add per sample instead of a call's bookkeeping.
+// of all four costs one add per sample for all of them instead of a call's
+// bookkeeping per ramp and sample.
 class LinearRamps
 {
 public:
