@@ -39,7 +39,15 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-ardour.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-export VST3_PATH=$(dirname "$bundle") LV2_PATH=$(dirname "$lv2_bundle")
+# Ardour trusts its scanner's cache only while the module is older than the
+# cache file, in whole seconds: a bundle built in the second of the scan
+# counts as changed, and the session then knows no plug-in. So Ardour gets a
+# copy of the bundle dated a minute back.
+mkdir -p "$work/vst3"
+cp -a "$bundle" "$work/vst3/"
+bundle=$work/vst3/$(basename "$bundle")
+find "$bundle" -exec touch -h -d "@$(($(date +%s) - 60))" {} +
+export VST3_PATH=$work/vst3 LV2_PATH=$(dirname "$lv2_bundle")
 
 show_log() {
     echo "---- $1"
