@@ -2,13 +2,15 @@
 
 #include <atomic>
 
-// Counts heap allocations and mutex locks made by any thread while a probe
-// is active. The counting operator new/delete and pthread_mutex_lock live in
+// Counts heap allocations and mutex locks made by the thread that holds a
+// probe while it is active: the thread that runs the audio. Other threads
+// (JUCE's timer thread wakes with a lock) are not counted. The counting
+// operator new/delete and pthread_mutex_lock live in
 // tests/unit/AllocationCounter.cpp and tests/unit/LockCounter.cpp and cost
 // nothing while no probe runs.
 namespace RealtimeProbes
 {
-extern std::atomic<bool> counting;
+extern thread_local bool counting;
 extern std::atomic<long> allocations;
 extern std::atomic<long> locks;
 

@@ -4,10 +4,11 @@
 #include <new>
 
 // Replaces the global allocation functions for the whole test binary; they
-// count while RealtimeProbes::counting is set and otherwise only forward.
+// count while RealtimeProbes::counting is set on the allocating thread and
+// otherwise only forward.
 namespace RealtimeProbes
 {
-std::atomic<bool> counting { false };
+thread_local bool counting = false;
 std::atomic<long> allocations { 0 };
 } // namespace RealtimeProbes
 
@@ -15,7 +16,7 @@ namespace
 {
 void* allocate (std::size_t size)
 {
-    if (RealtimeProbes::counting.load (std::memory_order_relaxed))
+    if (RealtimeProbes::counting)
         RealtimeProbes::allocations.fetch_add (1, std::memory_order_relaxed);
     if (void* p = std::malloc (size == 0 ? 1 : size))
         return p;
@@ -24,7 +25,7 @@ void* allocate (std::size_t size)
 
 void* allocateAligned (std::size_t size, std::align_val_t alignment)
 {
-    if (RealtimeProbes::counting.load (std::memory_order_relaxed))
+    if (RealtimeProbes::counting)
         RealtimeProbes::allocations.fetch_add (1, std::memory_order_relaxed);
     const auto align = static_cast<std::size_t> (alignment);
     if (void* p = std::aligned_alloc (align, (size + align - 1) / align * align))

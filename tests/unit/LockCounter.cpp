@@ -5,7 +5,8 @@
 
 // Interposes pthread_mutex_lock and pthread_mutex_trylock for the whole test
 // binary (JUCE's CriticalSection and std::mutex both end there); they count
-// while RealtimeProbes::counting is set and otherwise only forward.
+// while RealtimeProbes::counting is set on the locking thread and otherwise
+// only forward.
 namespace RealtimeProbes
 {
 std::atomic<long> locks { 0 };
@@ -23,7 +24,7 @@ MutexFunction next (const char* name)
 // Looked up on first use: locks are taken before static initialisation ends.
 int forward (std::atomic<MutexFunction>& target, const char* name, pthread_mutex_t* mutex)
 {
-    if (RealtimeProbes::counting.load (std::memory_order_relaxed))
+    if (RealtimeProbes::counting)
         RealtimeProbes::locks.fetch_add (1, std::memory_order_relaxed);
     auto function = target.load (std::memory_order_acquire);
     if (function == nullptr)
