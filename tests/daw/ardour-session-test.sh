@@ -76,6 +76,24 @@ local function inSession (what, body)
   close_session ()
 end
 
+-- Plays a moment, stops and saves the session; prints how far it rolled and
+-- whether the plug-in stayed active, each line after prefix.
+local function playAndSave (plugin, prefix)
+  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
+  ARDOUR.LuaAPI.usleep (300000)
+  print (prefix .. "rolled " .. Session:transport_sample ())
+  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
+  print (prefix .. "active " .. tostring (plugin:active ()))
+  Session:save_state ("", false, false, false, false, false)
+end
+
+-- The first plug-in on the named track of the reopened session.
+local function reopenedPlugin (trackName)
+  local plugin = Session:route_by_name (trackName):nth_plugin (0)
+  if plugin:isnil () then error ("the reopened track has no plug-in") end
+  return plugin
+end
+
 if AudioEngine:set_backend ("None (Dummy)", "", "") == nil then
   print ("error: no dummy audio backend")
   return
@@ -115,18 +133,12 @@ inSession ("in the new session", function ()
 
   -- Feedback is parameter 5; half travel is 47.5 %.
   ARDOUR.LuaAPI.set_processor_param (plugin, 5, 0.5)
-  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
-  ARDOUR.LuaAPI.usleep (300000)
-  print ("rolled " .. Session:transport_sample ())
-  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
-  print ("active " .. tostring (plugin:active ()))
-  Session:save_state ("", false, false, false, false, false)
+  playAndSave (plugin, "")
 end)
 
 load_session (folder, "sorvane")
 inSession ("in the reopened session", function ()
-  local plugin = Session:route_by_name ("Delay"):nth_plugin (0)
-  if plugin:isnil () then error ("the reopened track has no plug-in") end
+  local plugin = reopenedPlugin ("Delay")
   print ("reopened " .. plugin:display_name ())
   print ("restored-feedback " .. ARDOUR.LuaAPI.get_processor_param (plugin, 5, true))
 
@@ -232,18 +244,12 @@ inSession ("in the new LV2 session", function ()
 
   local p = insert:plugin (0)
   print ("lv2-preset " .. tostring (p:load_preset (p:preset_by_label ("Slapback"))))
-  Session:request_roll (ARDOUR.TransportRequestSource.TRS_UI)
-  ARDOUR.LuaAPI.usleep (300000)
-  print ("lv2-rolled " .. Session:transport_sample ())
-  Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
-  print ("lv2-active " .. tostring (plugin:active ()))
-  Session:save_state ("", false, false, false, false, false)
+  playAndSave (plugin, "lv2-")
 end)
 
 load_session (folder, "sorvane")
 inSession ("in the reopened LV2 session", function ()
-  local plugin = Session:route_by_name ("Track 1"):nth_plugin (0)
-  if plugin:isnil () then error ("the reopened track has no plug-in") end
+  local plugin = reopenedPlugin ("Track 1")
   print ("lv2-reopened " .. plugin:display_name ())
   Session:save_state ("again", false, false, false, false, false)
   local state = savedState ("again", plugin:to_stateful ():id ():to_s ())

@@ -6,13 +6,6 @@ namespace
 {
 constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
-
-juce::AudioBuffer<float> silence (int length)
-{
-    juce::AudioBuffer<float> buffer (2, length);
-    buffer.clear();
-    return buffer;
-}
 } // namespace
 
 TEST (EngineThroughHost, ImpulseComesBackAtTheSyncedDelay)
@@ -26,11 +19,11 @@ TEST (EngineThroughHost, ImpulseComesBackAtTheSyncedDelay)
 
     TempoPlayHead playHead (100.0, rate);
     // Let the tempo, the time glide and the filter ramps settle.
-    auto settle = silence ((int) rate);
+    auto settle = silentStereo ((int) rate);
     host->processInBlocks (settle, blockSize, &playHead);
 
     const int expected = (int) std::lround (0.45 * rate);
-    auto io = silence (expected + 4096);
+    auto io = silentStereo (expected + 4096);
     for (int c = 0; c < 2; ++c)
         io.setSample (c, 0, 1.0f);
     host->processInBlocks (io, blockSize, &playHead);

@@ -7,6 +7,13 @@
 
 #include <limits>
 
+juce::AudioBuffer<float> silentStereo (int length)
+{
+    juce::AudioBuffer<float> buffer (2, length);
+    buffer.clear();
+    return buffer;
+}
+
 namespace
 {
 std::unique_ptr<juce::PluginDescription> describeBundle (juce::String& error)

@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+// A silent stereo buffer of length samples.
+juce::AudioBuffer<float> silentStereo (int length);
+
 struct HostSettings
 {
     double sampleRate = 48000.0;

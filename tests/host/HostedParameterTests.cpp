@@ -74,8 +74,7 @@ TEST (HostedParameters, ChangesDuringPlaybackReachThePluginWithTheNextBlock)
     auto host = HostedSorvane::create (settings);
     ASSERT_NE (host, nullptr);
     TempoPlayHead transport (128.0, settings.sampleRate);
-    juce::AudioBuffer<float> buffer (2, settings.blockSize);
-    buffer.clear();
+    auto buffer = silentStereo (settings.blockSize);
 
     host->process (buffer, &transport);
     transport.advance (settings.blockSize);

@@ -3,16 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-juce::AudioBuffer<float> silentBlock()
-{
-    juce::AudioBuffer<float> buffer (2, 512);
-    buffer.clear();
-    return buffer;
-}
-} // namespace
-
 TEST (HostedPrograms, TheHostReadsEveryProgramsValuesAsSoonAsItChangesIt)
 {
     auto host = HostedSorvane::create();
@@ -58,7 +48,7 @@ TEST (HostedPrograms, AnEditRightAfterAProgramChangeSurvivesTheNextBlock)
         auto host = HostedSorvane::create();
         ASSERT_NE (host, nullptr);
         TempoPlayHead transport (120.0, 48000.0, playing);
-        auto block = silentBlock();
+        auto block = silentStereo (512);
         host->process (block, &transport);
 
         host->plugin().setCurrentProgram (9);
