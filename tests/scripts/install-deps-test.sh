@@ -15,19 +15,27 @@ failures=0
 # Stand-ins: the user id comes from FAKE_UID; dpkg-query reports every
 # package installed when FAKE_ALL_INSTALLED is 1, else none; apt-get and
 # sudo only write down how they were called.
+# Only the scripts written here are made executable: the grep link points at
+# the system's grep, which a chmod through the link would change.
+stand_in() {
+  local file=$1 body=$2
+  printf '#!/bin/sh\n%s\n' "$body" >"$file"
+  chmod +x "$file"
+}
 make_bin() {
   local bin=$1 with_sudo=$2
   mkdir -p "$bin"
   ln -s "$(command -v grep)" "$bin/grep"
-  printf '#!/bin/sh\necho "$FAKE_UID"\n' >"$bin/id"
-  printf '#!/bin/sh\n[ "$FAKE_ALL_INSTALLED" = 1 ] && echo "install ok installed"\nexit 0\n' >"$bin/dpkg-query"
-  printf '#!/bin/sh\necho "apt-get $*" >>"$FAKE_LOG"\n' >"$bin/apt-get"
+  stand_in "$bin/id" 'echo "$FAKE_UID"'
+  stand_in "$bin/dpkg-query" '[ "$FAKE_ALL_INSTALLED" = 1 ] && echo "install ok installed"
+exit 0'
+  stand_in "$bin/apt-get" 'echo "apt-get $*" >>"$FAKE_LOG"'
   # The arm64 architecture counts as added already.
-  printf '#!/bin/sh\necho arm64\n' >"$bin/dpkg"
+  stand_in "$bin/dpkg" 'echo arm64'
   if [ "$with_sudo" = yes ]; then
-    printf '#!/bin/sh\necho "sudo $1" >>"$FAKE_LOG"\nexec "$@"\n' >"$bin/sudo"
+    stand_in "$bin/sudo" 'echo "sudo $1" >>"$FAKE_LOG"
+exec "$@"'
   fi
-  chmod +x "$bin"/*
 }
 make_bin "$work/bin-sudo" yes
 make_bin "$work/bin-plain" no
