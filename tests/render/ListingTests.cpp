@@ -65,6 +65,13 @@ TEST_F (ListingTest, ShowsIdentityBusesParametersAndPresets)
     EXPECT_EQ (lines.size(), factory + 27);
 }
 
+TEST_F (ListingTest, VersionIsTheBuildsOnOneLine)
+{
+    const auto run = render ({ "--version" });
+    ASSERT_EQ (run.exitCode, 0) << run.standardError;
+    EXPECT_EQ (run.standardOutput, juce::String ("sorvane-render ") + SORVANE_VERSION + "\n");
+}
+
 struct SignalCase
 {
     const char* kind;

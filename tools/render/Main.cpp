@@ -17,6 +17,9 @@ void run (const Options& options)
         case Options::Command::help:
             std::cout << usageText();
             return;
+        case Options::Command::version:
+            std::cout << "sorvane-render " SORVANE_VERSION "\n";
+            return;
         case Options::Command::list:
             return runList (options);
         case Options::Command::makeTestSignal:

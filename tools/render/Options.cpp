@@ -150,6 +150,8 @@ void applyOption (Options& options, const juce::String& option, ArgumentReader& 
     }
     else if (option == "--help" || option == "-h")
         options.command = Options::Command::help;
+    else if (option == "--version")
+        options.command = Options::Command::version;
     else
         throw usageError ("unknown option " + option + " (see --help)");
 }
@@ -159,6 +161,7 @@ void checkPositionals (Options& options, const juce::StringArray& positionals)
     switch (options.command)
     {
         case Options::Command::help:
+        case Options::Command::version:
             return;
 
         case Options::Command::list:
@@ -220,8 +223,9 @@ Options parseOptions (const juce::StringArray& arguments)
 juce::String usageText()
 {
     return R"(Usage: sorvane-render IN OUT [options]
-       sorvane-render --list [--plugin PATH]
-       sorvane-render --make-test-signal pluck|kick OUT.wav [--bpm N]
+  or:  sorvane-render --list [--plugin PATH]
+  or:  sorvane-render --make-test-signal pluck|kick OUT.wav [--bpm N]
+  or:  sorvane-render --help | --version
 
 Renders IN (WAV, AIFF, FLAC or Ogg; mono or stereo) through the Sorvane VST3
 plug-in into OUT: 24-bit WAV, 32-bit float WAV with --float, or FLAC when OUT
@@ -237,16 +241,20 @@ Options:
                        shorter files are padded with silence)
   --tail auto|SECONDS  keep rendering after IN ends (default 0); auto renders
                        until the output stays below -90 dBFS for 2.1 s
-  --tail-limit SECONDS the longest an auto tail runs (default 3600), reached
+  --tail-limit SECONDS
+                       the longest an auto tail runs (default 3600), reached
                        only by a setting that never falls silent; says so
   --block N            host block size in samples (default 512)
   --float              write 32-bit float WAV
-  --plugin PATH        the Sorvane.vst3 bundle (default: this build's bundle,
-                       else ~/.vst3/Sorvane.vst3)
+  --plugin PATH        the Sorvane.vst3 bundle (default: the one installed
+                       beside this program, else this build's, else
+                       ~/.vst3/Sorvane.vst3)
   --list               print the parameters and presets, then exit
   --quiet              no progress bar and no summary
   --make-test-signal pluck|kick OUT
                        write a two-bar test signal at --bpm: plucked tones
                        (stereo) or a four-on-the-floor kick (mono)
+  -h, --help           print this help, then exit
+  --version            print the version, then exit
 )";
 }

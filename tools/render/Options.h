@@ -31,7 +31,8 @@ struct Options
         render,
         list,
         makeTestSignal,
-        help
+        help,
+        version
     };
 
     Command command = Command::render;
