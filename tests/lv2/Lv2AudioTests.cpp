@@ -5,7 +5,7 @@ using namespace Lv2TestSupport;
 namespace
 {
 // The repeat of an impulse through a plain echo of timeMs: its position and height.
-std::pair<int, float> echoOfImpulse (Lv2Sorvane& plugin, float timeMs, const StereoAudio* sidechain = nullptr)
+std::pair<int, float> echoOfImpulse (Lv2Instance& plugin, float timeMs, const StereoAudio* sidechain = nullptr)
 {
     const int length = samplesFor (timeMs) + 4096;
     const auto output = plugin.process (impulse (length), sidechain);
@@ -20,7 +20,7 @@ TEST (Lv2Audio, AnEchoLandsAtTheTimeSetByPatchSet)
     for (const float timeMs : { 120.0f, 333.3f, 750.0f })
     {
         SCOPED_TRACE (timeMs);
-        auto plugin = Lv2Sorvane::create (*bundle);
+        auto plugin = Lv2Instance::create (*bundle);
         ASSERT_NE (plugin, nullptr);
         setPlainEcho (*plugin, timeMs);
         settle (*plugin);
@@ -37,7 +37,7 @@ TEST (Lv2Audio, AHostConnectingOnlyTheRequiredPortsRunsIt)
     LOAD_LV2_BUNDLE (bundle);
     Lv2Settings settings;
     settings.leaveOptionalPortsUnconnected = true;
-    auto plugin = Lv2Sorvane::create (*bundle, settings);
+    auto plugin = Lv2Instance::create (*bundle, settings);
     ASSERT_NE (plugin, nullptr);
     setPlainEcho (*plugin, 250.0f);
     settle (*plugin);
@@ -53,7 +53,7 @@ TEST (Lv2Audio, ASignalOnTheSidechainDucksTheRepeatsAndSilenceThereDoesNot)
     const float timeMs = 200.0f;
     const auto duckedBy = [&] (float sidechainLevel)
     {
-        auto plugin = Lv2Sorvane::create (*bundle);
+        auto plugin = Lv2Instance::create (*bundle);
         EXPECT_NE (plugin, nullptr);
         if (plugin == nullptr)
             return 0.0f;

@@ -59,7 +59,7 @@ struct Size
 class Lv2UiHost
 {
 public:
-    Lv2UiHost (Lv2Bundle& bundle, Lv2Sorvane& plugin, float scaleFactor)
+    Lv2UiHost (Lv2Bundle& bundle, Lv2Instance& plugin, float scaleFactor)
         : urids (bundle.urids()), scale (scaleFactor)
     {
         display = XOpenDisplay (nullptr);
@@ -200,7 +200,7 @@ TEST (Lv2EditorInAWindow, TheHostsScaleFactorMultipliesTheUsersZoomOnce)
     {
         SCOPED_TRACE ("zoom " + std::to_string (row.zoom) + ", host scale " + std::to_string (row.hostScale));
         RememberedZoom remembered (row.zoom);
-        auto plugin = Lv2Sorvane::create (*bundle);
+        auto plugin = Lv2Instance::create (*bundle);
         ASSERT_NE (plugin, nullptr);
         Lv2UiHost host (*bundle, *plugin, row.hostScale);
         if (! host.hasDisplay())

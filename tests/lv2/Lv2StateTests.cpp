@@ -7,7 +7,7 @@ TEST (Lv2State, ASavedStateBringsTheSettingsIntoAFreshInstance)
     LOAD_LV2_BUNDLE (bundle);
     std::string saved;
     {
-        auto first = Lv2Sorvane::create (*bundle);
+        auto first = Lv2Instance::create (*bundle);
         ASSERT_NE (first, nullptr);
         setPlainEcho (*first, 412.5f);
         first->process (silence (512));
@@ -15,7 +15,7 @@ TEST (Lv2State, ASavedStateBringsTheSettingsIntoAFreshInstance)
     }
     ASSERT_FALSE (saved.empty());
 
-    auto second = Lv2Sorvane::create (*bundle);
+    auto second = Lv2Instance::create (*bundle);
     ASSERT_NE (second, nullptr);
     ASSERT_TRUE (second->restoreState (saved));
     settle (*second);
@@ -40,7 +40,7 @@ TEST (Lv2State, TheBundlesPresetsAreTheFactoryPrograms)
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.preset);
-        auto plugin = Lv2Sorvane::create (*bundle);
+        auto plugin = Lv2Instance::create (*bundle);
         ASSERT_NE (plugin, nullptr);
         ASSERT_TRUE (plugin->loadPreset (row.preset));
         settle (*plugin);

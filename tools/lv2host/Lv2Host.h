@@ -12,10 +12,10 @@
 #include <vector>
 
 // A small LV2 host on lilv, the library most Linux LV2 hosts use: it loads
-// the built Sorvane.lv2 bundle (folder in SORVANE_LV2, plug-in URI in
-// SORVANE_LV2_URI), connects its ports the way the TTL asks, sets parameters
-// with patch:Set messages on the control atom port, and saves and restores
-// state through the LV2 state extension. One thread drives it.
+// one plug-in from one bundle folder, connects its ports the way the TTL
+// asks, sets parameters with patch:Set messages on the control atom port (as
+// JUCE's LV2 build takes them) or control ports by symbol, and saves and
+// restores state through the LV2 state extension. One thread drives it.
 
 // Interns URIs for urid:map and urid:unmap.
 class UridMap
@@ -39,7 +39,7 @@ class Lv2Bundle
 {
 public:
     // Null, with the reason in error, when the bundle or the plug-in is missing.
-    static std::unique_ptr<Lv2Bundle> load (std::string& error);
+    static std::unique_ptr<Lv2Bundle> load (const std::string& folder, const std::string& pluginUri, std::string& error);
     ~Lv2Bundle();
 
     LilvWorld* world() const { return lilvWorld; }
@@ -78,15 +78,17 @@ using StereoAudio = std::vector<std::vector<float>>;
 StereoAudio silence (int numSamples);
 
 // One running instance of the plug-in.
-class Lv2Sorvane
+class Lv2Instance
 {
 public:
-    // Null, with a test failure saying why, when the plug-in does not start.
-    static std::unique_ptr<Lv2Sorvane> create (Lv2Bundle& bundle, const Lv2Settings& settings = {});
-    ~Lv2Sorvane();
+    // Null when lilv cannot instantiate the plug-in.
+    static std::unique_ptr<Lv2Instance> create (Lv2Bundle& bundle, const Lv2Settings& settings = {});
+    ~Lv2Instance();
 
     // Sends patch:Set with the plain value at the start of the next block.
     void set (const std::string& parameterID, float plainValue);
+    // Sets an input control port; false when the plug-in has none by that symbol.
+    bool setControl (const std::string& symbol, float value);
 
     // Runs the main input (and the sidechain, when given) through the plug-in
     // in blocks of at most the maximum block size; returns the output.
@@ -98,14 +100,22 @@ public:
     // Applies one of the bundle's presets, by its label.
     bool loadPreset (const std::string& label);
 
+    // One block of at most the maximum block size straight from the main
+    // input buffers into the output buffers (the sidechain's stay silent
+    // unless written): what process does without copying.
+    float* input (size_t channel) { return mainIn[channel].data(); }
+    float* sidechainInput (size_t channel) { return sidechainIn[channel].data(); }
+    const float* output (size_t channel) const { return mainOut[channel].data(); }
+    void run (int length);
+
     // The plug-in's own handle, which a UI asks for through instance access.
     LV2_Handle handle() const { return lilv_instance_get_handle (instance); }
 
-    Lv2Sorvane (const Lv2Sorvane&) = delete;
-    Lv2Sorvane& operator= (const Lv2Sorvane&) = delete;
+    Lv2Instance (const Lv2Instance&) = delete;
+    Lv2Instance& operator= (const Lv2Instance&) = delete;
 
 private:
-    Lv2Sorvane (Lv2Bundle& bundle, const Lv2Settings& settings);
+    Lv2Instance (Lv2Bundle& bundle, const Lv2Settings& settings);
     bool start();
     void connectPorts();
     void runBlock (const StereoAudio& input, const StereoAudio* sidechain, StereoAudio& output, int start, int length);
@@ -125,10 +135,10 @@ private:
     std::vector<const LV2_Feature*> features;
 
     std::vector<std::vector<float>> mainIn, sidechainIn, mainOut;
-    std::map<std::string, float> controlPorts; // by symbol
-    float latency = 0.0f;
+    std::map<std::string, float> controlPorts, outputPorts; // by symbol
     std::vector<uint64_t> controlInput, controlOutput; // atom sequences, 8-byte aligned
     LV2_Atom_Forge forge;
+    LV2_URID chunkType = 0; // mapped once: the map is a plain search, too slow for every block
 
     std::vector<std::pair<std::string, float>> pendingSets;
 };

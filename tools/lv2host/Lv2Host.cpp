@@ -6,21 +6,13 @@
 #include <lv2/presets/presets.h>
 #include <lv2/state/state.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
 constexpr size_t sequenceCapacityBytes = 65536;
-
-std::string environment (const char* name)
-{
-    const char* value = std::getenv (name);
-    return value != nullptr ? value : "";
-}
 
 std::string asText (const LilvNode* node) { return node != nullptr ? lilv_node_as_string (node) : ""; }
 } // namespace
@@ -51,13 +43,11 @@ const char* UridMap::unmap (LV2_URID urid) const
 }
 
 //==============================================================================
-std::unique_ptr<Lv2Bundle> Lv2Bundle::load (std::string& error)
+std::unique_ptr<Lv2Bundle> Lv2Bundle::load (const std::string& folder, const std::string& pluginUri, std::string& error)
 {
-    const auto folder = environment ("SORVANE_LV2");
-    const auto pluginUri = environment ("SORVANE_LV2_URI");
     if (folder.empty() || pluginUri.empty())
     {
-        error = "SORVANE_LV2 and SORVANE_LV2_URI must name the built bundle and its plug-in";
+        error = "no bundle folder or plug-in URI given";
         return nullptr;
     }
 
@@ -65,8 +55,9 @@ std::unique_ptr<Lv2Bundle> Lv2Bundle::load (std::string& error)
     bundle->lilvWorld = lilv_world_new();
     bundle->uri = pluginUri;
 
-    // Only this bundle: the tests never see what ~/.lv2 or the system holds.
-    const auto folderUri = "file://" + folder + (folder.back() == '/' ? "" : "/");
+    // Only this bundle: nothing that ~/.lv2 or the system holds interferes.
+    const auto absolute = std::filesystem::absolute (folder).string();
+    const auto folderUri = "file://" + absolute + (absolute.back() == '/' ? "" : "/");
     LilvNode* bundleNode = lilv_new_uri (bundle->lilvWorld, folderUri.c_str());
     lilv_world_load_bundle (bundle->lilvWorld, bundleNode);
     lilv_node_free (bundleNode);
@@ -102,15 +93,15 @@ const LilvNode* Lv2Bundle::node (const std::string& uriText)
 //==============================================================================
 StereoAudio silence (int numSamples) { return StereoAudio (2, std::vector<float> ((size_t) numSamples, 0.0f)); }
 
-std::unique_ptr<Lv2Sorvane> Lv2Sorvane::create (Lv2Bundle& bundle, const Lv2Settings& settings)
+std::unique_ptr<Lv2Instance> Lv2Instance::create (Lv2Bundle& bundle, const Lv2Settings& settings)
 {
-    std::unique_ptr<Lv2Sorvane> plugin (new Lv2Sorvane (bundle, settings));
+    std::unique_ptr<Lv2Instance> plugin (new Lv2Instance (bundle, settings));
     if (! plugin->start())
         return nullptr;
     return plugin;
 }
 
-Lv2Sorvane::Lv2Sorvane (Lv2Bundle& b, const Lv2Settings& s)
+Lv2Instance::Lv2Instance (Lv2Bundle& b, const Lv2Settings& s)
     : bundle (b),
       settings (s),
       maxBlockLength (s.maxBlockSize),
@@ -133,22 +124,20 @@ Lv2Sorvane::Lv2Sorvane (Lv2Bundle& b, const Lv2Settings& s)
     features.push_back (nullptr);
 
     lv2_atom_forge_init (&forge, urids.mapFeature());
+    chunkType = urids.map (LV2_ATOM__Chunk);
 }
 
-bool Lv2Sorvane::start()
+bool Lv2Instance::start()
 {
     instance = lilv_plugin_instantiate (bundle.plugin(), settings.sampleRate, features.data());
     if (instance == nullptr)
-    {
-        ADD_FAILURE() << "lilv could not instantiate " << bundle.pluginUri();
         return false;
-    }
     connectPorts();
     lilv_instance_activate (instance);
     return true;
 }
 
-Lv2Sorvane::~Lv2Sorvane()
+Lv2Instance::~Lv2Instance()
 {
     if (instance != nullptr)
     {
@@ -157,7 +146,7 @@ Lv2Sorvane::~Lv2Sorvane()
     }
 }
 
-void Lv2Sorvane::connectPorts()
+void Lv2Instance::connectPorts()
 {
     const auto* plugin = bundle.plugin();
     const auto* audioPort = bundle.node (LV2_CORE__AudioPort);
@@ -191,7 +180,7 @@ void Lv2Sorvane::connectPorts()
             const std::string symbol = asText (lilv_port_get_symbol (plugin, port));
             if (! isInput)
             {
-                lilv_instance_connect_port (instance, index, &latency);
+                lilv_instance_connect_port (instance, index, &outputPorts[symbol]);
                 continue;
             }
             LilvNode* defaultValue = nullptr;
@@ -203,9 +192,18 @@ void Lv2Sorvane::connectPorts()
     }
 }
 
-void Lv2Sorvane::set (const std::string& parameterID, float plainValue) { pendingSets.emplace_back (parameterID, plainValue); }
+void Lv2Instance::set (const std::string& parameterID, float plainValue) { pendingSets.emplace_back (parameterID, plainValue); }
 
-void Lv2Sorvane::writeControlSequence()
+bool Lv2Instance::setControl (const std::string& symbol, float value)
+{
+    const auto found = controlPorts.find (symbol);
+    if (found == controlPorts.end())
+        return false;
+    found->second = value;
+    return true;
+}
+
+void Lv2Instance::writeControlSequence()
 {
     auto& urids = bundle.urids();
     lv2_atom_forge_set_buffer (&forge, reinterpret_cast<uint8_t*> (controlInput.data()), sequenceCapacityBytes);
@@ -227,11 +225,11 @@ void Lv2Sorvane::writeControlSequence()
 
     // The plug-in may write up to the capacity the host gives it.
     auto* output = reinterpret_cast<LV2_Atom*> (controlOutput.data());
-    output->type = urids.map (LV2_ATOM__Chunk);
+    output->type = chunkType;
     output->size = (uint32_t) (sequenceCapacityBytes - sizeof (LV2_Atom));
 }
 
-void Lv2Sorvane::runBlock (const StereoAudio& input, const StereoAudio* sidechain, StereoAudio& output, int start, int length)
+void Lv2Instance::runBlock (const StereoAudio& input, const StereoAudio* sidechain, StereoAudio& output, int start, int length)
 {
     for (size_t c = 0; c < 2; ++c)
     {
@@ -241,13 +239,18 @@ void Lv2Sorvane::runBlock (const StereoAudio& input, const StereoAudio* sidechai
         else
             std::fill (sidechainIn[c].begin(), sidechainIn[c].end(), 0.0f);
     }
-    writeControlSequence();
-    lilv_instance_run (instance, (uint32_t) length);
+    run (length);
     for (size_t c = 0; c < 2; ++c)
         std::copy_n (mainOut[c].begin(), length, output[c].begin() + start);
 }
 
-StereoAudio Lv2Sorvane::process (const StereoAudio& input, const StereoAudio* sidechain)
+void Lv2Instance::run (int length)
+{
+    writeControlSequence();
+    lilv_instance_run (instance, (uint32_t) length);
+}
+
+StereoAudio Lv2Instance::process (const StereoAudio& input, const StereoAudio* sidechain)
 {
     const auto length = (int) input[0].size();
     auto output = silence (length);
@@ -257,9 +260,9 @@ StereoAudio Lv2Sorvane::process (const StereoAudio& input, const StereoAudio* si
 }
 
 //==============================================================================
-const void* Lv2Sorvane::portValue (const char* symbol, void* self, uint32_t* size, uint32_t* type)
+const void* Lv2Instance::portValue (const char* symbol, void* self, uint32_t* size, uint32_t* type)
 {
-    auto& host = *static_cast<Lv2Sorvane*> (self);
+    auto& host = *static_cast<Lv2Instance*> (self);
     const auto found = host.controlPorts.find (symbol);
     if (found == host.controlPorts.end())
         return nullptr;
@@ -268,18 +271,18 @@ const void* Lv2Sorvane::portValue (const char* symbol, void* self, uint32_t* siz
     return &found->second;
 }
 
-void Lv2Sorvane::setPortValue (const char* symbol, void* self, const void* value, uint32_t size, uint32_t type)
+void Lv2Instance::setPortValue (const char* symbol, void* self, const void* value, uint32_t size, uint32_t type)
 {
-    auto& host = *static_cast<Lv2Sorvane*> (self);
+    auto& host = *static_cast<Lv2Instance*> (self);
     const auto found = host.controlPorts.find (symbol);
     if (found != host.controlPorts.end() && size == sizeof (float) && type == host.bundle.urids().map (LV2_ATOM__Float))
         std::memcpy (&found->second, value, sizeof (float));
 }
 
-std::string Lv2Sorvane::saveState()
+std::string Lv2Instance::saveState()
 {
     auto& urids = bundle.urids();
-    LilvState* state = lilv_state_new_from_instance (bundle.plugin(), instance, urids.mapFeature(), nullptr, nullptr, nullptr, nullptr, &Lv2Sorvane::portValue, this, LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE, features.data());
+    LilvState* state = lilv_state_new_from_instance (bundle.plugin(), instance, urids.mapFeature(), nullptr, nullptr, nullptr, nullptr, &Lv2Instance::portValue, this, LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE, features.data());
     if (state == nullptr)
         return {};
     char* text = lilv_state_to_string (bundle.world(), urids.mapFeature(), urids.unmapFeature(), state, "urn:sorvane:test:state", nullptr);
@@ -289,12 +292,12 @@ std::string Lv2Sorvane::saveState()
     return saved;
 }
 
-void Lv2Sorvane::restore (const LilvState* state)
+void Lv2Instance::restore (const LilvState* state)
 {
-    lilv_state_restore (state, instance, &Lv2Sorvane::setPortValue, this, 0, features.data());
+    lilv_state_restore (state, instance, &Lv2Instance::setPortValue, this, 0, features.data());
 }
 
-bool Lv2Sorvane::restoreState (const std::string& savedState)
+bool Lv2Instance::restoreState (const std::string& savedState)
 {
     LilvState* state = lilv_state_new_from_string (bundle.world(), bundle.urids().mapFeature(), savedState.c_str());
     if (state == nullptr)
@@ -304,7 +307,7 @@ bool Lv2Sorvane::restoreState (const std::string& savedState)
     return true;
 }
 
-bool Lv2Sorvane::loadPreset (const std::string& label)
+bool Lv2Instance::loadPreset (const std::string& label)
 {
     auto* world = bundle.world();
     LilvNodes* presets = lilv_plugin_get_related (bundle.plugin(), bundle.node (LV2_PRESETS__Preset));
