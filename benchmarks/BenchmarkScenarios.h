@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchmarkSignal.h"
 #include "plugin/PluginProcessor.h"
 
 #include <algorithm>
@@ -65,13 +66,11 @@ inline juce::AudioBuffer<float> makeSignal (Scenario s)
     for (int i = 0; i < length; ++i)
     {
         const double t = i / sampleRate;
-        const double note = std::fmod (t, 0.125);
-        const double pluck = 0.4 * std::exp (-note * 20.0) * std::sin (juce::MathConstants<double>::twoPi * (220.0 + 110.0 * std::floor (t * 8.0)) * note);
+        const double pluck = BenchmarkSignal::pluck (t);
         for (int c = 0; c < mainChannels (s); ++c)
-            signal.setSample (c, i, (float) (c == 0 ? pluck : 0.8 * pluck));
+            signal.setSample (c, i, (float) (c == 0 ? pluck : BenchmarkSignal::rightChannelGain * pluck));
 
-        const double beat = std::fmod (t, 0.25);
-        const double kick = 0.9 * std::exp (-beat * 30.0) * std::sin (juce::MathConstants<double>::twoPi * 60.0 * beat);
+        const double kick = BenchmarkSignal::kick (t);
         for (int c = 0; c < sidechainChannels (s); ++c)
             signal.setSample (mainChannels (s) + c, i, (float) kick);
     }
