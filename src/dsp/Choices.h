@@ -30,6 +30,15 @@ enum class DuckSource
     externalSidechain
 };
 
+// How the repeats follow a move of the delay time: the read point glides
+// there (a tape-like pitch swoop), or the lines fade over to a read at the
+// new time.
+enum class TimeChange
+{
+    glide,
+    fade
+};
+
 template <typename Choice>
 inline constexpr int choiceCount = 0;
 template <>
@@ -38,6 +47,8 @@ template <>
 inline constexpr int choiceCount<StereoMode> = 4;
 template <>
 inline constexpr int choiceCount<DuckSource> = 2;
+template <>
+inline constexpr int choiceCount<TimeChange> = 2;
 
 // The choice of a stored index; an index outside the list takes its nearest end.
 template <typename Choice>

@@ -44,7 +44,7 @@ bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexc
     return a.targetMs == b.targetMs && a.bypass == b.bypass && a.feedback == b.feedback && a.tone == b.tone && a.lowCut == b.lowCut
            && a.modDepth == b.modDepth && a.modRate == b.modRate && a.saturation == b.saturation && a.ducking == b.ducking
            && a.mix == b.mix && a.outputDb == b.outputDb && a.mode == b.mode && a.duckSource == b.duckSource
-           && a.duckAttack == b.duckAttack && a.duckRelease == b.duckRelease && a.duckSens == b.duckSens;
+           && a.duckAttack == b.duckAttack && a.duckRelease == b.duckRelease && a.duckSens == b.duckSens && a.timeChange == b.timeChange;
 }
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
@@ -122,6 +122,7 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
     resetTo (motionRamps, depthLane, sampleRate, parameterRampSeconds, p.modDepth);
     resetTo (levelRamps, duckAmountLane, sampleRate, parameterRampSeconds, p.ducking);
     resetTo (motionRamps, timeLane, sampleRate, delayRampSeconds, p.targetMs);
+    timeFade.prepare (sampleRate);
     resetTo (motionRamps, bypassLane, sampleRate, bypassRampSeconds, bypassTarget (p.bypass));
     resetTo (toneCutoffSmoothed, sampleRate, cutoffRampSeconds, tone);
     resetTo (lowCutCutoffSmoothed, sampleRate, cutoffRampSeconds, lowCut);
@@ -175,7 +176,13 @@ void DelayEngine::takeParameters (const EngineParameters& p) noexcept
     { return ! parametersTaken || ! (p.*field == parametersInForce.*field); };
     using P = EngineParameters;
     if (moved (&P::targetMs))
-        retarget (motionRamps, timeLane, p.targetMs);
+    {
+        if (p.timeChange == TimeChange::glide)
+            retarget (motionRamps, timeLane, p.targetMs);
+        else if (! timeFade.isRunning())
+            fadeTo (p.targetMs);
+        // else the fade that runs takes the move up when it ends
+    }
     if (moved (&P::bypass))
         retarget (motionRamps, bypassLane, bypassTarget (p.bypass));
     if (moved (&P::mix))
@@ -205,6 +212,28 @@ void DelayEngine::takeParameters (const EngineParameters& p) noexcept
     constants.externalDetector = p.duckSource == DuckSource::externalSidechain;
     parametersInForce = p;
     parametersTaken = true;
+}
+
+// Fade: the time lane jumps to the target, and the lines fade over from a
+// read at the time it held, or had glided to, to a read at the target.
+void DelayEngine::fadeTo (float targetMs) noexcept
+{
+    if (DelayMath::withinFloatTolerance (targetMs, motionRamps.getTargetValue (timeLane)))
+        return;
+    timeFade.start (motionRamps.getCurrentValue (timeLane));
+    motionRamps.setCurrentAndTargetValue (timeLane, targetMs);
+}
+
+// A fade runs its whole length whatever moves meanwhile, so continuous
+// moves give fades one after another, never a fade started again half way;
+// when one ends, a target that moved during it starts the next.
+void DelayEngine::takeFadeTurn() noexcept
+{
+    if (! timeFade.hasEnded())
+        return;
+    timeFade.stop();
+    if (parametersInForce.timeChange == TimeChange::fade)
+        fadeTo (parametersInForce.targetMs);
 }
 
 BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& p) noexcept
@@ -254,6 +283,11 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
         chunk.size = std::min (controlInterval - samplesIntoControlInterval, block.numSamples - chunk.start);
         samplesIntoControlInterval = (samplesIntoControlInterval + chunk.size) % controlInterval;
 
+        if (timeFade.isRunning())
+            takeFadeTurn();
+        chunk.fading = timeFade.isRunning();
+        if (chunk.fading)
+            timeFade.takeShares (chunk.toShare, chunk.size);
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block));
@@ -343,7 +377,8 @@ void DelayEngine::modulate() noexcept
     phase.storeUnaligned (lfoPhase.data());
     takeSines (size);
 
-    for (int i = 0; i < size; i += 4)
+    // The modulation of samples i to i + 3 at the given times into the rows.
+    const auto delaysAt = [&c, sampleRate] (int i, Float4 time, float* rowL, float* rowR)
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
@@ -351,11 +386,20 @@ void DelayEngine::modulate() noexcept
         const Float4 flutterDepth = min (Float4 (0.08f) * depth, Float4 (0.12f));
         const Float4 modL = depth * row (c.mainL) + flutterDepth * row (c.flutterL);
         const Float4 modR = depth * row (c.mainR) + flutterDepth * row (c.flutterR);
-        const Float4 time = row (c.time);
-        DelayMath::delaySamples (sampleRate, time, modL).store (c.delayL + i);
-        DelayMath::delaySamples (sampleRate, time, modR).store (c.delayR + i);
-    }
+        DelayMath::delaySamples (sampleRate, time, modL).store (rowL + i);
+        DelayMath::delaySamples (sampleRate, time, modR).store (rowR + i);
+    };
+    for (int i = 0; i < size; i += 4)
+        delaysAt (i, Float4::load (c.time + i), c.delayL, c.delayR);
     c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
+
+    if (! c.fading)
+        return;
+    // The read the fade leaves swings with the same modulation.
+    for (int i = 0; i < size; i += 4)
+        delaysAt (i, Float4 (timeFade.fromMs()), c.fromDelayL, c.fromDelayR);
+    const float shortestLeft = std::min (delayLineL.tapsFor (c.fromDelayL, size, c.fromTapL), delayLineR.tapsFor (c.fromDelayR, size, c.fromTapR));
+    c.shortestWholeDelay = std::min (c.shortestWholeDelay, shortestLeft);
 }
 
 // Replaces each oscillator's phases by their sines. Within one quarter turn
@@ -434,7 +478,9 @@ void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noe
             high.store (c.linePairs + 2 * i + 4);
         }
     };
-    if (makeupsVary)
+    if (c.fading)
+        readBothTimesAhead (makeupsVary);
+    else if (makeupsVary)
     {
         const auto history = makeupHistory.ring();
         readAll ([&] (int i, int place)
@@ -461,6 +507,44 @@ void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noe
         writeLinesAhead<mode, stereo, false> (block, ringL, ringR);
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
+}
+
+// The reads of the lines ahead while a time fade runs: each line read at the
+// time the fade leaves and at the one it reaches, blended by the reached
+// read's share, and so are the makeups the two reads come back with. Out of
+// line: the chunks without a fade pay for none of it.
+[[gnu::noinline]] void DelayEngine::readBothTimesAhead (bool makeupsVary) noexcept
+{
+    auto& c = chunk;
+    const auto ringL = delayLineL.ring();
+    const auto ringR = delayLineR.ring();
+    const auto history = makeupHistory.ring();
+    const auto keptIn = [&history, makeupsVary] (float* row)
+    {
+        return [&history, makeupsVary, row] (int i, int place)
+        {
+            if (makeupsVary)
+                row[i] = history.nearestAt (place);
+        };
+    };
+    for (int i = 0; i < c.size; i += 4)
+    {
+        const Float4 share = Float4::load (c.toShare + i);
+        const Float4 left = DelayMath::crossfade (ringL.readAhead (c.fromTapL, i, keptIn (c.fromMakeupL)), ringL.readAhead (c.tapL, i, keptIn (c.makeupL)), share);
+        const Float4 right = DelayMath::crossfade (ringR.readAhead (c.fromTapR, i, keptIn (c.fromMakeupR)), ringR.readAhead (c.tapR, i, keptIn (c.makeupR)), share);
+        Float4 low, high;
+        interleave (left, right, low, high);
+        low.store (c.linePairs + 2 * i);
+        high.store (c.linePairs + 2 * i + 4);
+    }
+    if (! makeupsVary)
+        return;
+    for (int i = 0; i < c.size; i += 4)
+    {
+        const Float4 share = Float4::load (c.toShare + i);
+        DelayMath::crossfade (Float4::load (c.fromMakeupL + i), Float4::load (c.makeupL + i), share).store (c.makeupL + i);
+        DelayMath::crossfade (Float4::load (c.fromMakeupR + i), Float4::load (c.makeupR + i), share).store (c.makeupR + i);
+    }
 }
 
 // The chunk's line inputs, four samples at a time, into the lines.
@@ -539,8 +623,14 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
         float wetL = 0.0f, wetR = 0.0f;
         if (linesRun)
         {
-            wetL = toneFilterL.lowPass (toneStep, lowCutFilterL.highPass (lowCutStep, ringL.read (c.tapL, i)));
-            wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, ringR.read (c.tapR, i)));
+            float readL = ringL.read (c.tapL, i), readR = ringR.read (c.tapR, i);
+            if (c.fading)
+            {
+                readL = DelayMath::crossfade (ringL.read (c.fromTapL, i), readL, c.toShare[i]);
+                readR = DelayMath::crossfade (ringR.read (c.fromTapR, i), readR, c.toShare[i]);
+            }
+            wetL = toneFilterL.lowPass (toneStep, lowCutFilterL.highPass (lowCutStep, readL));
+            wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, readR));
         }
 
         const auto in = saturating ? lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
@@ -586,6 +676,11 @@ void DelayEngine::takeMakeups (bool makeupsVary) noexcept
         {
             c.makeupL[i] = ring.nearest (c.tapL, i);
             c.makeupR[i] = ring.nearest (c.tapR, i);
+            if (c.fading)
+            {
+                c.makeupL[i] = DelayMath::crossfade (ring.nearest (c.fromTapL, i), c.makeupL[i], c.toShare[i]);
+                c.makeupR[i] = DelayMath::crossfade (ring.nearest (c.fromTapR, i), c.makeupR[i], c.toShare[i]);
+            }
             if (linesRun (i))
                 ring.write (c.makeup[i]);
         }

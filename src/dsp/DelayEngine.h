@@ -6,6 +6,7 @@
 #include "dsp/LinearRamps.h"
 #include "dsp/MakeupHistory.h"
 #include "dsp/StateVariableFilter.h"
+#include "dsp/TimeFade.h"
 
 #include <array>
 
@@ -20,6 +21,7 @@ struct EngineParameters
     StereoMode mode = StereoMode::stereo;
     DuckSource duckSource = DuckSource::internal;
     float duckAttack = 0.0f, duckRelease = 0.0f, duckSens = 0.0f;
+    TimeChange timeChange = TimeChange::glide;
 };
 
 // The audio of one block: the main channels, processed in place, and the
@@ -95,6 +97,12 @@ private:
         alignas (16) Row delayL {}, delayR {};
         LagrangeTaps tapL, tapR;
         float shortestWholeDelay = 0.0f; // of both lines, in samples
+        // While a time fade runs: each line's delays and taps at the time it
+        // leaves, the reached read's share and the left read's makeups.
+        bool fading = false;
+        alignas (16) Row fromDelayL {}, fromDelayR {}, toShare {};
+        LagrangeTaps fromTapL, fromTapR;
+        alignas (16) Row fromMakeupL {}, fromMakeupR {};
         alignas (16) Row envelope {}, duckGain {};
         alignas (16) float linePairs[2 * controlInterval] {}; // both lines' outputs side by side, read, then filtered
         alignas (16) Row wetL {}, wetR {};
@@ -113,6 +121,8 @@ private:
     template <StereoMode mode, bool stereo>
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
 
+    void fadeTo (float targetMs) noexcept;
+    void takeFadeTurn() noexcept;
     void takeSmoothedValues() noexcept;
     void takeMovingValues() noexcept;
     void modulate() noexcept;
@@ -122,6 +132,7 @@ private:
     void runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept;
     template <StereoMode mode, bool stereo, bool saturating>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
+    void readBothTimesAhead (bool makeupsVary) noexcept;
     void filterRepeats() noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;
@@ -155,6 +166,7 @@ private:
 
     LinearRamps motionRamps, levelRamps;
     GeometricRamp toneCutoffSmoothed, lowCutCutoffSmoothed;
+    TimeFade timeFade;
 
     Chunk chunk;
 };

@@ -188,6 +188,14 @@ inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
     return gains.dry * dry + gains.wet * wet;
 }
 
+// A read blended from the one it leaves to the one it reaches; at a share
+// of 1 it is the reached read exactly.
+template <typename T>
+inline T crossfade (T from, T to, T share) noexcept
+{
+    return (T (1.0f) - share) * from + share * to;
+}
+
 // The lines keep running through the whole bypass ramp, so the repeats fade
 // out with it instead of dropping out half way (a click with loud repeats);
 // they freeze only once bypass is fully on.

@@ -114,8 +114,9 @@ public:
             position = (position - 1) & mask;
         }
 
-        // Four samples in a row, the first first.
-        void writeFour (Float4 samples) noexcept
+        // Four samples in a row, the first first. Always inline: called
+        // where the caller keeps the ring in registers.
+        [[gnu::always_inline]] void writeFour (Float4 samples) noexcept
         {
             const int last = position - 3;
             if (last < mirrored)

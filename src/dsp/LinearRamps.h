@@ -48,6 +48,7 @@ public:
     }
 
     float getTargetValue (int lane) const noexcept { return target[lane]; }
+    float getCurrentValue (int lane) const noexcept { return current[lane]; }
     bool isSmoothing (int lane) const noexcept { return countdown[lane] > 0; }
     bool isSteady() const noexcept { return (countdown[0] | countdown[1] | countdown[2] | countdown[3]) == 0; }
 
