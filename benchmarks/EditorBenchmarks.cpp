@@ -11,8 +11,8 @@
 #include "BenchmarkZoom.h"
 #include "BinaryData.h"
 #include "RepaintCounter.h"
+#include "artwork/PngDecoder.h"
 #include "gui/PluginEditor.h"
-#include "gui/PngDecoder.h"
 
 #include <benchmark/benchmark.h>
 

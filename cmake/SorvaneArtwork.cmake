@@ -32,4 +32,8 @@ set_target_properties(SorvaneBinaryData PROPERTIES POSITION_INDEPENDENT_CODE ON)
 # when an image changes, which rewrites that list and so regenerates the data.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sorvane_artwork})
 
-target_link_libraries(Sorvane PUBLIC SorvaneBinaryData)
+# The artwork layer beneath the editor, compiled against the plug-in's JUCE.
+include("${CMAKE_CURRENT_LIST_DIR}/SorvaneArtworkLayer.cmake")
+sorvane_add_png_decoding(Sorvane)
+sorvane_add_artwork(Sorvane SorvaneBinaryData)
+target_link_libraries(Sorvane PUBLIC SorvanePngDecoding SorvaneArtwork)

@@ -21,8 +21,9 @@ juce_add_plugin(Sorvane
     LV2URI "${SORVANE_LV2_URI}"
     COPY_PLUGIN_AFTER_BUILD ${SORVANE_COPY_AFTER_BUILD})
 
-# The processor and the editor are the plug-in's own target; the engine and
-# the state are libraries beneath it (see below).
+# The processor and the editor are the plug-in's own target; the engine, the
+# state (see below) and the artwork (SorvaneArtwork.cmake) are libraries
+# beneath it.
 file(GLOB sorvane_sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/src/plugin/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/src/gui/*.cpp")
@@ -42,14 +43,10 @@ target_compile_definitions(Sorvane
         # Debian's JUCE replaces the LV2 URI by the plug-in name.
         JucePlugin_LV2URI="${SORVANE_LV2_URI}")
 
-# The editor reads the artwork's restart points with zlib's checksums.
-find_package(ZLIB REQUIRED)
-
 target_link_libraries(Sorvane
     PRIVATE
         juce::juce_audio_utils
         juce::juce_dsp
-        ZLIB::ZLIB
     PUBLIC
         juce::juce_recommended_config_flags
         juce::juce_recommended_warning_flags)
@@ -67,15 +64,11 @@ target_compile_definitions(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,COM
 # the engine's also into the engine tests and benchmarks, the state's also
 # into the renderer, whose JUCE comes from SorvaneHost. Neither compiles JUCE
 # itself.
+include("${CMAKE_CURRENT_LIST_DIR}/SorvaneCompileWith.cmake")
 function(sorvane_add_layer target folder)
     file(GLOB layer_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}/*.cpp")
     add_library(${target} OBJECT ${layer_sources})
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_include_directories(${target}
-        PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src"
-        PRIVATE $<TARGET_PROPERTY:Sorvane,INCLUDE_DIRECTORIES>)
-    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:Sorvane,COMPILE_DEFINITIONS>)
-    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:Sorvane,COMPILE_OPTIONS>)
+    sorvane_compile_with_juce_of(${target} Sorvane)
     target_link_libraries(Sorvane PUBLIC ${target})
 endfunction()
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/PendingImage.h"
+#include "artwork/PendingImage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 #include "gui/EditorLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 #include "gui/DisplayComponents.h"
 #include "gui/DuckSection.h"
 #include "gui/EditorBackground.h"

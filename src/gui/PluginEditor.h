@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 #include "gui/EditorContent.h"
 #include "gui/KstLookAndFeel.h"
 #include "plugin/PluginProcessor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "artwork/Artwork.h"
 #include "dsp/DelayEngine.h"
-#include "gui/Artwork.h"
 #include "plugin/ParameterValues.h"
 #include "plugin/SteppedValueSync.h"
 #include "state/PresetManager.h"

@@ -1,6 +1,6 @@
 #include "BinaryData.h"
 #include "PixelTestSupport.h"
-#include "gui/PngDecoder.h"
+#include "artwork/PngDecoder.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>

@@ -1,7 +1,7 @@
 #include "BinaryData.h"
 #include "PixelTestSupport.h"
-#include "gui/PngDecoder.h"
-#include "gui/PngRestartPoints.h"
+#include "artwork/PngDecoder.h"
+#include "artwork/PngRestartPoints.h"
 
 #include <gtest/gtest.h>
 

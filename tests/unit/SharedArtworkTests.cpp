@@ -1,6 +1,6 @@
 #include "EditorParts.h"
 #include "ScopedConfigHome.h"
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 #include "gui/ZoomSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 #include "gui/KstLookAndFeel.h"
 #include "plugin/PluginProcessor.h"
 

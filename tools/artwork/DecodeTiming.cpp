@@ -1,6 +1,6 @@
 #include "DecodeTiming.h"
 
-#include "gui/PngDecoder.h"
+#include "artwork/PngDecoder.h"
 
 namespace Art
 {

@@ -1,6 +1,6 @@
 #include "RestartPoints.h"
 
-#include "gui/PngRestartPoints.h"
+#include "artwork/PngRestartPoints.h"
 
 #include <zlib.h>
 

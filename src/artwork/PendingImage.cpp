@@ -1,4 +1,4 @@
-#include "gui/PendingImage.h"
+#include "artwork/PendingImage.h"
 
 namespace
 {

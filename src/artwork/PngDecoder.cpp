@@ -1,4 +1,4 @@
-#include "gui/PngDecoder.h"
+#include "artwork/PngDecoder.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
-#include "gui/Artwork.h"
+#include "artwork/Artwork.h"
 
 #include "BinaryData.h"
-#include "gui/PngDecoder.h"
-#include "gui/PngRestartPoints.h"
+#include "artwork/PngDecoder.h"
+#include "artwork/PngRestartPoints.h"
 
 #include <array>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "gui/PngRestartPoints.h"
+#include "artwork/PngRestartPoints.h"
 
 #include <zlib.h>
 

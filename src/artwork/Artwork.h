@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/PendingImage.h"
+#include "artwork/PendingImage.h"
 
 #include <functional>
 #include <memory>

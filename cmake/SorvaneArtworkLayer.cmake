@@ -1,0 +1,26 @@
+# The artwork layer (src/artwork) as two object libraries, compiled against
+# the JUCE of the target that owns it in the program linking them:
+#   SorvanePngDecoding  the PNG decoder and the restart points that let it
+#                       decode a filmstrip in bands side by side;
+#   SorvaneArtwork      the editor's artwork, decoded on background threads
+#                       from the embedded images.
+# The plug-in links both; the artwork generator, which makes the images, the
+# decoding alone, so that the decode times it prints are the editor's.
+include("${CMAKE_CURRENT_LIST_DIR}/SorvaneCompileWith.cmake")
+
+function(sorvane_add_png_decoding juce_owner)
+    set(folder "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/artwork")
+    add_library(SorvanePngDecoding OBJECT "${folder}/PngDecoder.cpp" "${folder}/PngRestartPoints.cpp")
+    sorvane_compile_with_juce_of(SorvanePngDecoding ${juce_owner})
+    # The restart points carry zlib's checksums.
+    find_package(ZLIB REQUIRED)
+    target_link_libraries(SorvanePngDecoding PUBLIC ZLIB::ZLIB)
+endfunction()
+
+# `images` is the target of the embedded images (the BinaryData namespace).
+function(sorvane_add_artwork juce_owner images)
+    set(folder "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/artwork")
+    add_library(SorvaneArtwork OBJECT "${folder}/Artwork.cpp" "${folder}/PendingImage.cpp")
+    sorvane_compile_with_juce_of(SorvaneArtwork ${juce_owner})
+    target_link_libraries(SorvaneArtwork PUBLIC SorvanePngDecoding ${images})
+endfunction()
