@@ -13,6 +13,7 @@
 #include "RepaintCounter.h"
 #include "artwork/PngDecoder.h"
 #include "gui/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,7 @@ BENCHMARK (BM_DecodeArtworkSet)->Arg (1)->Arg (2)->Iterations (1)->Repetitions (
 void BM_IdleTick (benchmark::State& state)
 {
     SorvaneProcessor processor;
-    SorvaneEditor editor (processor);
+    SorvaneEditor editor (processor, processor.editorFace());
     editor.setVisible (true);
     for (int i = 0; i < 60; ++i)
         editor.timerCallback();

@@ -7,6 +7,7 @@
 
 #include "BenchmarkZoom.h"
 #include "gui/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
 

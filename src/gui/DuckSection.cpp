@@ -4,13 +4,11 @@
 #include "gui/KstLookAndFeel.h"
 #include "gui/ValueFormatters.h"
 
-DuckSection::DuckSection (SorvaneProcessor& processor)
+DuckSection::DuckSection (juce::AudioProcessorValueTreeState& state, const AudioFeed& audioFeed)
     : SectionPanel ("DUCKING / OUTPUT"),
-      processorRef (processor),
-      duckSource (processor.parameters)
+      feed (audioFeed),
+      duckSource (state)
 {
-    auto& state = processorRef.parameters;
-
     duckSourceLabel.setComponentID ("duckSourceLabel");
     duckSourceLabel.setText ("DUCK SOURCE", juce::dontSendNotification);
     duckSourceLabel.setJustificationType (juce::Justification::centred);
@@ -56,7 +54,7 @@ void DuckSection::resized()
 void DuckSection::refresh()
 {
     const auto source = indexOf (duckSource.get());
-    const auto sidechain = processorRef.sidechainActive.load() ? 1 : 0;
+    const auto sidechain = feed.sidechainActive.load() ? 1 : 0;
     if (source == lastDuckSource && sidechain == lastSidechainActive)
         return;
 
@@ -73,7 +71,7 @@ void DuckSection::updateDuckUI()
         return;
     }
 
-    const auto connected = processorRef.sidechainActive.load();
+    const auto connected = feed.sidechainActive.load();
     duckStatusLabel.setText (connected ? "SC READY" : "NO SC INPUT", juce::dontSendNotification);
     duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : Kst::alertRed);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "face/AudioFeed.h"
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
-#include "plugin/PluginProcessor.h"
+#include "state/RawValues.h"
 
 // DUCKING: what ducks the repeats (the input or a sidechain, with whether
 // one is connected) and the AMOUNT, ATTACK, RELEASE and SENS knobs.
 class DuckSection : public SectionPanel
 {
 public:
-    explicit DuckSection (SorvaneProcessor& processor);
+    DuckSection (juce::AudioProcessorValueTreeState& parameters, const AudioFeed& feed);
     ~DuckSection() override;
 
     void resized() override;
@@ -20,7 +21,7 @@ public:
     void updateKnobTexts();
 
 private:
-    SorvaneProcessor& processorRef;
+    const AudioFeed& feed;
     const RawValue<Param::duckSource> duckSource;
 
     juce::Label duckSourceLabel;

@@ -1,11 +1,11 @@
 #include "gui/EditorContent.h"
 
-EditorContent::EditorContent (SorvaneProcessor& processor, const ArtworkSet& artwork)
-    : presetBar (processor.presetManager),
-      timeSection (processor),
-      toneSection (processor.parameters),
-      duckSection (processor),
-      meterColumn (processor)
+EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
+    : presetBar (face.presets),
+      timeSection (face.parameters, face.feed),
+      toneSection (face.parameters),
+      duckSection (face.parameters, face.feed),
+      meterColumn (face.parameters, face.feed)
 {
     setComponentID ("content");
 
@@ -31,7 +31,7 @@ EditorContent::EditorContent (SorvaneProcessor& processor, const ArtworkSet& art
     addAndMakeVisible (zoomControl);
 
     addAndMakeVisible (logoButton);
-    bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (processor.parameters, Param::bypass.id, logoButton);
+    bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (face.parameters, Param::bypass.id, logoButton);
 
     // Taken once the controls are built: the still images decoded meanwhile.
     setArtwork (artwork);

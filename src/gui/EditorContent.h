@@ -1,6 +1,7 @@
 #pragma once
 
 #include "artwork/Artwork.h"
+#include "face/EditorFace.h"
 #include "gui/DisplayComponents.h"
 #include "gui/DuckSection.h"
 #include "gui/EditorBackground.h"
@@ -18,7 +19,7 @@
 class EditorContent : public juce::Component
 {
 public:
-    EditorContent (SorvaneProcessor& processor, const ArtworkSet& artwork);
+    EditorContent (const EditorFace& face, const ArtworkSet& artwork);
     ~EditorContent() override;
 
     void paint (juce::Graphics& g) override;

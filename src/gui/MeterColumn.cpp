@@ -3,9 +3,10 @@
 #include "gui/EditorLayout.h"
 #include "gui/MeterBallistics.h"
 #include "gui/ValueFormatters.h"
+#include "state/Parameters.h"
 
-MeterColumn::MeterColumn (SorvaneProcessor& processor)
-    : processorRef (processor)
+MeterColumn::MeterColumn (juce::AudioProcessorValueTreeState& parameters, AudioFeed& audioFeed)
+    : feed (audioFeed)
 {
     setInterceptsMouseClicks (false, true);
 
@@ -19,7 +20,7 @@ MeterColumn::MeterColumn (SorvaneProcessor& processor)
     addAndMakeVisible (outputMeter);
     addAndMakeVisible (duckMeter);
 
-    outputKnob.setUp (*this, processorRef.parameters, "OUTPUT", Param::outputDb.id, "outputKnob", ValueText::signedDecibels);
+    outputKnob.setUp (*this, parameters, "OUTPUT", Param::outputDb.id, "outputKnob", ValueText::signedDecibels);
 }
 
 void MeterColumn::setFilmstrip (const PendingImage& vuFilmstrip)
@@ -45,12 +46,12 @@ void MeterColumn::resized()
 void MeterColumn::refresh()
 {
     // Taking a peak resets it, so every refresh sees the loudest block since the last.
-    const auto inputPeak = processorRef.inputPeak.exchange (0.0f);
-    const auto outputPeak = processorRef.outputPeak.exchange (0.0f);
+    const auto inputPeak = feed.inputPeak.exchange (0.0f);
+    const auto outputPeak = feed.outputPeak.exchange (0.0f);
 
     refreshLevelMeter (inputMeter, inputPeak);
     refreshLevelMeter (outputMeter, outputPeak);
-    refreshDuckMeter (processorRef.duckPeak.exchange (0.0f));
+    refreshDuckMeter (feed.duckPeak.exchange (0.0f));
 }
 
 void MeterColumn::updateKnobTexts()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "face/AudioFeed.h"
 #include "gui/DisplayComponents.h"
 #include "gui/Knob.h"
-#include "plugin/PluginProcessor.h"
 
 // The column right of the sections: the input and output level meters, the
 // OUTPUT knob and the ducking meter. Clicks beside them fall through to the
@@ -10,7 +10,7 @@
 class MeterColumn : public juce::Component
 {
 public:
-    explicit MeterColumn (SorvaneProcessor& processor);
+    MeterColumn (juce::AudioProcessorValueTreeState& parameters, AudioFeed& feed);
 
     // The strip may still be decoding: the first paint waits for it.
     void setFilmstrip (const PendingImage& vuFilmstrip);
@@ -26,7 +26,7 @@ private:
     void refreshLevelMeter (VUMeter& meter, float peak);
     void refreshDuckMeter (float duckPeak);
 
-    SorvaneProcessor& processorRef;
+    AudioFeed& feed;
 
     VUMeter inputMeter;
     VUMeter outputMeter;

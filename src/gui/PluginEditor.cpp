@@ -32,14 +32,14 @@ float backgroundScaleFor (float deviceScale)
 }
 } // namespace
 
-SorvaneEditor::SorvaneEditor (SorvaneProcessor& processorToEdit)
+SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorFace& face)
     : juce::AudioProcessorEditor (processorToEdit),
       settingsFile (ZoomSettings::defaultFile()),
       zoom (ZoomSettings::load (settingsFile)),
       savedZoom (zoom),
       artworkResolution (Artwork::resolutionFor (zoom)),
       artwork (Artwork::acquire (artworkResolution)),
-      content (processorToEdit, *artwork)
+      content (face, *artwork)
 {
     setLookAndFeel (&lookAndFeel);
     lookAndFeel.setKnobFilmstrip (artwork->knobStrip);

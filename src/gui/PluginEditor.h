@@ -1,9 +1,9 @@
 #pragma once
 
 #include "artwork/Artwork.h"
+#include "face/EditorFace.h"
 #include "gui/EditorContent.h"
 #include "gui/KstLookAndFeel.h"
-#include "plugin/PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -17,7 +17,7 @@ class SorvaneEditor : public juce::AudioProcessorEditor,
                       public juce::Timer
 {
 public:
-    explicit SorvaneEditor (SorvaneProcessor& processorToEdit);
+    SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorFace& face);
     ~SorvaneEditor() override;
 
     void resized() override;

@@ -5,13 +5,12 @@
 
 #include <cmath>
 
-TimeSection::TimeSection (SorvaneProcessor& processor)
+TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, const AudioFeed& audioFeed)
     : SectionPanel ("TIME  /  LEVEL"),
-      processorRef (processor),
-      sync (processor.parameters)
+      parameters (state),
+      feed (audioFeed),
+      sync (state)
 {
-    auto& state = processorRef.parameters;
-
     syncButton.setComponentID ("syncButton");
     syncButton.setClickingTogglesState (true);
     addAndMakeVisible (syncButton);
@@ -32,7 +31,7 @@ TimeSection::TimeSection (SorvaneProcessor& processor)
                  { return juce::Time::getMillisecondCounterHiRes(); });
 
     const auto timeText = [this] (double value)
-    { return ValueText::time (value, sync.get(), processorRef.targetDelayMs.load()); };
+    { return ValueText::time (value, sync.get(), feed.targetDelayMs.load()); };
     timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob", timeText);
     divisionKnob.setUp (*this, state, "DIVISION", Param::division.id, "divisionKnob", ValueText::division);
     feedbackKnob.setUp (*this, state, "FEEDBACK", Param::feedback.id, "feedbackKnob", ValueText::percent);
@@ -66,7 +65,7 @@ void TimeSection::refresh()
 {
     // While synced, a tempo change moves the time TIME shows.
     const auto syncOn = sync.get() ? 1 : 0;
-    const auto delayMs = processorRef.targetDelayMs.load();
+    const auto delayMs = feed.targetDelayMs.load();
     const auto switched = syncOn != lastSyncOn;
     const auto tempoMoved = syncOn == 1 && std::abs (delayMs - lastDelayMs) > 0.5f;
     if (! switched && ! tempoMoved)
@@ -114,7 +113,7 @@ void TimeSection::onTap()
 
 void TimeSection::setParameterAsGesture (const char* parameterID, float value)
 {
-    auto* parameter = processorRef.parameters.getParameter (parameterID);
+    auto* parameter = parameters.getParameter (parameterID);
     if (parameter == nullptr)
         return;
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "face/AudioFeed.h"
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
 #include "gui/TapTempo.h"
-#include "plugin/PluginProcessor.h"
+#include "state/RawValues.h"
 
 // TIME / LEVEL: the sync switch, the stereo mode, the TAP button and the
 // TIME, DIVISION, FEEDBACK and MIX knobs. Synced, TIME only shows the
@@ -12,7 +13,7 @@
 class TimeSection : public SectionPanel
 {
 public:
-    explicit TimeSection (SorvaneProcessor& processor);
+    TimeSection (juce::AudioProcessorValueTreeState& parameters, const AudioFeed& feed);
     ~TimeSection() override;
 
     void resized() override;
@@ -29,7 +30,8 @@ private:
     void onTap();
     void setParameterAsGesture (const char* parameterID, float value);
 
-    SorvaneProcessor& processorRef;
+    juce::AudioProcessorValueTreeState& parameters;
+    const AudioFeed& feed;
     const RawValue<Param::sync> sync;
 
     juce::TextButton syncButton { "SYNC" };

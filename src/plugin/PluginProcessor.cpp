@@ -83,7 +83,7 @@ void SorvaneProcessor::prepareToPlay (double sampleRate, int)
 // play, not 0 ms.
 void SorvaneProcessor::publishTargetDelay()
 {
-    targetDelayMs.store (computeTargetMs(), std::memory_order_relaxed);
+    feed.targetDelayMs.store (computeTargetMs(), std::memory_order_relaxed);
 }
 
 // The lines keep their storage until the next prepareToPlay.
@@ -113,11 +113,11 @@ void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
         block.sidechainLeft = buffer.getReadPointer (sidechainStart);
         block.sidechainRight = buffer.getReadPointer (sidechainChannels > 1 ? sidechainStart + 1 : sidechainStart);
     }
-    sidechainActive.store (sidechainChannels > 0, std::memory_order_relaxed);
+    feed.sidechainActive.store (sidechainChannels > 0, std::memory_order_relaxed);
 
     updateTempo();
     const auto blockParameters = values.forEngine (currentBpm.load (std::memory_order_relaxed));
-    targetDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
+    feed.targetDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
 
     publishPeaks (engine.process (block, blockParameters));
 }
@@ -155,9 +155,9 @@ void SorvaneProcessor::updateTempo()
 
 void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
 {
-    raiseToAtLeast (inputPeak, peaks.input);
-    raiseToAtLeast (outputPeak, peaks.output);
-    raiseToAtLeast (duckPeak, peaks.duck);
+    raiseToAtLeast (feed.inputPeak, peaks.input);
+    raiseToAtLeast (feed.outputPeak, peaks.output);
+    raiseToAtLeast (feed.duckPeak, peaks.duck);
 }
 
 bool SorvaneProcessor::acceptsMidi() const { return false; }
@@ -165,8 +165,9 @@ bool SorvaneProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const { return bypassParameter; }
 
-juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this); }
+juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorFace()); }
 bool SorvaneProcessor::hasEditor() const { return true; }
+EditorFace SorvaneProcessor::editorFace() { return { parameters, presetManager, feed }; }
 
 //==============================================================================
 int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }

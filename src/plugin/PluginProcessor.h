@@ -2,6 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "dsp/DelayEngine.h"
+#include "face/EditorFace.h"
 #include "plugin/ParameterValues.h"
 #include "plugin/SteppedValueSync.h"
 #include "state/PresetManager.h"
@@ -48,13 +49,10 @@ public:
 
     juce::AudioProcessorValueTreeState parameters;
     PresetManager presetManager;
+    AudioFeed feed;
 
-    // Written by the audio thread at the end of every block, read by the editor.
-    std::atomic<float> inputPeak { 0.0f };
-    std::atomic<float> outputPeak { 0.0f };
-    std::atomic<float> duckPeak { 0.0f };
-    std::atomic<float> targetDelayMs { 0.0f };
-    std::atomic<bool> sidechainActive { false };
+    // All an editor sees of this plug-in.
+    EditorFace editorFace();
 
 private:
     static BusesProperties makeBuses();

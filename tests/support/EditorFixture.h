@@ -3,6 +3,7 @@
 #include "EditorParts.h"
 #include "RepaintCounter.h"
 #include "ScopedConfigHome.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -71,5 +72,5 @@ protected:
 
     ScopedConfigHome configHome;
     SorvaneProcessor processor;
-    SorvaneEditor editor { processor };
+    SorvaneEditor editor { processor, processor.editorFace() };
 };

@@ -1,4 +1,5 @@
 #include "gui/PluginEditor.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 

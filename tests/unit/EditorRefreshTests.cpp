@@ -12,7 +12,7 @@ protected:
 
 TEST_F (EditorRefresh, SilenceDecaysTheLevelAndStopsRepaintingAtFrameZero)
 {
-    processor.inputPeak = 1.0f;
+    processor.feed.inputPeak = 1.0f;
     tick();
     ASSERT_GT (part<VUMeter> ("inputMeter").frameIndex, 0);
 
@@ -36,18 +36,18 @@ TEST_F (EditorRefresh, SilenceDecaysTheLevelAndStopsRepaintingAtFrameZero)
 
 TEST_F (EditorRefresh, RepaintsAMeterOnlyWhenItsFrameChanges)
 {
-    processor.inputPeak = 1.0f;
+    processor.feed.inputPeak = 1.0f;
     tick();
     EXPECT_EQ (inputRepaints.repaints, 1);
 
     // A steady peak settles the needle: once the frame holds, nothing repaints.
     for (int i = 0; i < 100; ++i)
     {
-        processor.inputPeak = 1.0f;
+        processor.feed.inputPeak = 1.0f;
         tick();
     }
     inputRepaints.repaints = 0;
-    processor.inputPeak = 1.0f;
+    processor.feed.inputPeak = 1.0f;
     tick();
     EXPECT_EQ (inputRepaints.repaints, 0);
 }
@@ -56,8 +56,8 @@ TEST_F (EditorRefresh, SteadyFullScalePeakSettlesAtFrame117)
 {
     for (int i = 0; i < 200; ++i)
     {
-        processor.inputPeak = 1.0f;
-        processor.outputPeak = 1.0f;
+        processor.feed.inputPeak = 1.0f;
+        processor.feed.outputPeak = 1.0f;
         tick();
     }
 
@@ -90,7 +90,7 @@ TEST_F (EditorRefresh, VuFramesSpanMinusFortyToZeroDecibels)
 
 TEST_F (EditorRefresh, OneFullDuckHoldsAndFallsBy088PerTick)
 {
-    processor.duckPeak = 1.0f;
+    processor.feed.duckPeak = 1.0f;
     tick();
     EXPECT_EQ (part<DuckMeter> ("duckMeter").litSegments, 14);
     EXPECT_EQ (duckRepaints.repaints, 1);
@@ -100,44 +100,44 @@ TEST_F (EditorRefresh, OneFullDuckHoldsAndFallsBy088PerTick)
     tick();
     EXPECT_EQ (part<DuckMeter> ("duckMeter").litSegments, 11);
     EXPECT_EQ (duckRepaints.repaints, 3);
-    EXPECT_EQ (processor.duckPeak.load(), 0.0f);
+    EXPECT_EQ (processor.feed.duckPeak.load(), 0.0f);
 }
 
 TEST_F (EditorRefresh, DuckDepthOutsideZeroToOneIsClamped)
 {
-    processor.duckPeak = 3.0f;
+    processor.feed.duckPeak = 3.0f;
     tick();
     EXPECT_FLOAT_EQ (part<DuckMeter> ("duckMeter").heldDepth, 1.0f);
 
     part<DuckMeter> ("duckMeter").heldDepth = 0.0f;
-    processor.duckPeak = -2.0f;
+    processor.feed.duckPeak = -2.0f;
     tick();
     EXPECT_FLOAT_EQ (part<DuckMeter> ("duckMeter").heldDepth, 0.0f);
 }
 
 TEST_F (EditorRefresh, TickTakesThePeaksAndResetsThem)
 {
-    processor.inputPeak = 0.5f;
-    processor.outputPeak = 0.25f;
+    processor.feed.inputPeak = 0.5f;
+    processor.feed.outputPeak = 0.25f;
     tick();
 
-    EXPECT_EQ (processor.inputPeak.load(), 0.0f);
-    EXPECT_EQ (processor.outputPeak.load(), 0.0f);
+    EXPECT_EQ (processor.feed.inputPeak.load(), 0.0f);
+    EXPECT_EQ (processor.feed.outputPeak.load(), 0.0f);
     EXPECT_GT (part<VUMeter> ("inputMeter").level, part<VUMeter> ("outputMeter").level);
 }
 
 TEST_F (EditorRefresh, SyncedTempoMovesOfHalfAMillisecondOrLessKeepTheTimeText)
 {
     setParameter (Param::sync.id, 1.0f);
-    processor.targetDelayMs = 500.0f;
+    processor.feed.targetDelayMs = 500.0f;
     tick();
     ASSERT_EQ (shownText (knob ("timeKnob").slider), "500 ms");
 
-    processor.targetDelayMs = 500.5f;
+    processor.feed.targetDelayMs = 500.5f;
     tick();
     EXPECT_EQ (shownText (knob ("timeKnob").slider), "500 ms");
 
-    processor.targetDelayMs = 500.75f;
+    processor.feed.targetDelayMs = 500.75f;
     tick();
     EXPECT_EQ (shownText (knob ("timeKnob").slider), "500.75 ms");
 }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F (EditorRules, SyncHandsTheTimeFromTimeToDivisionAndBack)
 {
-    processor.targetDelayMs = 468.75f;
+    processor.feed.targetDelayMs = 468.75f;
     setParameter (Param::timeMs.id, 350.0f);
 
     setParameter (Param::sync.id, 1.0f);
@@ -83,7 +83,7 @@ TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
     for (const auto& c : cases)
     {
         setParameter (Param::duckSource.id, c.duckSource);
-        processor.sidechainActive = c.sidechain;
+        processor.feed.sidechainActive = c.sidechain;
         tick();
         EXPECT_EQ (part<juce::Label> ("duckStatusLabel").getText(), c.text);
         EXPECT_EQ (part<juce::Label> ("duckStatusLabel").findColour (juce::Label::textColourId), c.colour) << c.text;

@@ -91,7 +91,7 @@ TEST_F (EditorKnobText, EveryKnobShowsItsParameter)
 
 TEST_F (EditorKnobText, SyncedTimeShowsTheEngineDelayWhateverTheKnob)
 {
-    processor.targetDelayMs = 468.75f;
+    processor.feed.targetDelayMs = 468.75f;
     setParameter (Param::timeMs.id, 350.0f);
     tick();
 

@@ -37,10 +37,10 @@ float settledDepth (const Detector& d, float sensDb, float ducking = 1.0f)
     }
     juce::AudioBuffer<float> first (io.getArrayOfWritePointers(), io.getNumChannels(), 0, settle - 512);
     render (processor, first);
-    processor.duckPeak.exchange (0.0f);
+    processor.feed.duckPeak.exchange (0.0f);
     juce::AudioBuffer<float> last (io.getArrayOfWritePointers(), io.getNumChannels(), settle - 512, 512);
     render (processor, last);
-    return processor.duckPeak.exchange (0.0f);
+    return processor.feed.duckPeak.exchange (0.0f);
 }
 
 const float minus48Db = std::pow (10.0f, -48.0f / 20.0f);
@@ -109,7 +109,7 @@ TEST (Ducking, SidechainStateFollowsTheBus)
         prepare (processor, rate, 64, 2, c.sidechainChannels);
         auto io = silence (2 + c.sidechainChannels, 64);
         render (processor, io);
-        EXPECT_EQ (processor.sidechainActive.load(), c.active) << c.sidechainChannels << " channels";
+        EXPECT_EQ (processor.feed.sidechainActive.load(), c.active) << c.sidechainChannels << " channels";
     }
 }
 

@@ -78,17 +78,17 @@ TEST (HostHabits, EmptyBlockChangesNothing)
 
     auto io = programme (4, 4096);
     render (processor, io, 512);
-    const float inputPeak = processor.inputPeak.load();
-    const bool sidechain = processor.sidechainActive.load();
-    const float delayMs = processor.targetDelayMs.load();
-    processor.inputPeak.store (0.123f);
+    const float inputPeak = processor.feed.inputPeak.load();
+    const bool sidechain = processor.feed.sidechainActive.load();
+    const float delayMs = processor.feed.targetDelayMs.load();
+    processor.feed.inputPeak.store (0.123f);
 
     juce::AudioBuffer<float> empty (4, 0);
     juce::MidiBuffer midi;
     processor.processBlock (empty, midi);
-    EXPECT_EQ (processor.inputPeak.load(), 0.123f);
-    EXPECT_EQ (processor.sidechainActive.load(), sidechain);
-    EXPECT_EQ (processor.targetDelayMs.load(), delayMs);
+    EXPECT_EQ (processor.feed.inputPeak.load(), 0.123f);
+    EXPECT_EQ (processor.feed.sidechainActive.load(), sidechain);
+    EXPECT_EQ (processor.feed.targetDelayMs.load(), delayMs);
     EXPECT_GT (inputPeak, 0.0f);
 
     // And the stream carries on as if it had not come.

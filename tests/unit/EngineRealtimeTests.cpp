@@ -183,7 +183,7 @@ TEST (PublishedPeaks, NoPeakIsLostBetweenEngineAndReader)
                             int extra = 0;
                             while (extra < 3)
                             {
-                                taken.push_back (processor.inputPeak.exchange (0.0f));
+                                taken.push_back (processor.feed.inputPeak.exchange (0.0f));
                                 exchanges.fetch_add (1);
                                 if (engineDone.load())
                                     ++extra;

@@ -66,7 +66,7 @@ TEST_P (ImpulseTiming, EchoArrivesAtTheDelayTime)
         EXPECT_NEAR (found, expected, 1) << "channel " << channel;
         EXPECT_GT (peakIn (io, channel, settle + found - 1, settle + found + 2), 0.5f);
     }
-    EXPECT_NEAR (processor.targetDelayMs.load(), c.expectedMs, 1.0e-3);
+    EXPECT_NEAR (processor.feed.targetDelayMs.load(), c.expectedMs, 1.0e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P (TempoDivisionsAndClamps,

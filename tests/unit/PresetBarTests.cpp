@@ -421,7 +421,7 @@ TEST_F (PresetBar, PickingAUserPresetLoadsItAndRefreshesTheKnobsAtOnce)
 TEST_F (PresetBar, PresetSavedInOneInstanceIsListedByAnotherAfterItsListIsRefreshed)
 {
     SorvaneProcessor otherProcessor;
-    SorvaneEditor otherEditor { otherProcessor };
+    SorvaneEditor otherEditor { otherProcessor, otherProcessor.editorFace() };
     otherEditor.stopTimer();
     auto& otherBox = EditorParts::find<juce::ComboBox> (otherEditor, "presetBox");
 

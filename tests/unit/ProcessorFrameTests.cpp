@@ -90,9 +90,9 @@ TEST (ProcessorFrame, PublishesItsSyncedDelayBeforeTheFirstBlock)
     const float dottedEighthAt138 = 60000.0f / 138.0f * 0.75f;
 
     SorvaneProcessor processor;
-    EXPECT_NEAR (processor.targetDelayMs.load(), dottedEighthAt138, 0.01f);
+    EXPECT_NEAR (processor.feed.targetDelayMs.load(), dottedEighthAt138, 0.01f);
 
     processor.parameters.getParameter ("division")->setValueNotifyingHost (0.0f); // 1/2
     processor.prepareToPlay (48000.0, 512);
-    EXPECT_NEAR (processor.targetDelayMs.load(), 4.0f * dottedEighthAt138 / 1.5f, 0.01f);
+    EXPECT_NEAR (processor.feed.targetDelayMs.load(), 4.0f * dottedEighthAt138 / 1.5f, 0.01f);
 }

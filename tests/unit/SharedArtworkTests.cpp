@@ -2,6 +2,7 @@
 #include "ScopedConfigHome.h"
 #include "artwork/Artwork.h"
 #include "gui/ZoomSettings.h"
+#include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using Artwork::Resolution;
 struct OpenEditor
 {
     SorvaneProcessor processor;
-    SorvaneEditor editor { processor };
+    SorvaneEditor editor { processor, processor.editorFace() };
 
     const juce::Image& panelImage() { return EditorParts::find<EditorContent> (editor, "content").getBackground().texture(); }
     const juce::Image& backgroundCache() { return EditorParts::find<EditorContent> (editor, "content").getBackground().cache(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "face/AudioFeed.h"
+#include "state/PresetManager.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// All the editor sees of the plug-in: the parameters its controls attach to,
+// the presets its bar manages and what the audio thread publishes.
+struct EditorFace
+{
+    juce::AudioProcessorValueTreeState& parameters;
+    PresetManager& presets;
+    AudioFeed& feed;
+};
