@@ -14,7 +14,7 @@
 // Usage: sorvane_peer_benchmark SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS]]
 // Runs the built Sorvane.lv2 and Calf's Vintage Delay through the same lilv
 // host, block by block as a host feeds them, in interleaved rounds of SECONDS
-// of audio each (default 5 rounds of 120 s), at blocks of 64 and 512 frames,
+// of audio each (default 31 rounds of 20 s), at blocks of 64 and 512 frames,
 // and prints the median CPU time per stereo frame and its ratio to Calf's.
 // Run it pinned to one core (scripts/peer-benchmark does).
 namespace
@@ -150,8 +150,8 @@ int main (int argc, char** argv)
         std::fprintf (stderr, "usage: %s SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS]]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::max (1, std::atoi (argv[3])) : 5;
-    const double seconds = argc > 4 ? std::max (0.1, std::atof (argv[4])) : 120.0;
+    const int rounds = argc > 3 ? std::max (1, std::atoi (argv[3])) : 31;
+    const double seconds = argc > 4 ? std::max (0.1, std::atof (argv[4])) : 20.0;
 
     std::string error;
     auto sorvane = Lv2Bundle::load (argv[1], SORVANE_LV2_URI, error);
