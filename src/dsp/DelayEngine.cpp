@@ -1,6 +1,9 @@
 #include "dsp/DelayEngine.h"
 
+#include "dsp/EngineCore.h"
+#include "dsp/OutputLaw.h"
 #include "dsp/QuadrantSine.h"
+#include "dsp/StereoRouting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,56 +51,16 @@ bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexc
 }
 
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
-
-template <typename T>
-struct LinePair
-{
-    T left, right;
-};
-
-// What each delay line receives from the dry input and the filtered feedback.
-template <StereoMode mode, typename T>
-LinePair<T> routeLineInputs (T xL, T xR, T wetL, T wetR, T fb) noexcept
-{
-    if constexpr (mode == StereoMode::pingPong)
-        // The mono sum into the left line only, the feedback crossed.
-        return { T (0.5f) * (xL + xR) + fb * wetR, fb * wetL };
-    else if constexpr (mode == StereoMode::cross)
-        return { xL + fb * wetR, xR + fb * wetL };
-    else if constexpr (mode == StereoMode::midSide)
-    {
-        const T half (0.5f);
-        const T mid = half * (xL + xR) + fb * (half * (wetL + wetR));
-        const T side = half * (xL - xR) + fb * (half * (wetL - wetR));
-        return { mid + side, mid - side };
-    }
-    else
-        return { xL + fb * wetL, xR + fb * wetR };
-}
-
-// The routed line inputs, saturated or not.
-template <StereoMode mode, bool saturating, typename T>
-LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, T amount, T drive) noexcept
-{
-    auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
-    if constexpr (saturating)
-    {
-        in.left = DelayMath::saturate (in.left, amount, drive);
-        in.right = DelayMath::saturate (in.right, amount, drive);
-    }
-    return in;
-}
-
-// Ducking and makeup on the wet signal, the dry/wet mix, output gain and the
-// bypass crossfade.
-template <typename T>
-T outputSample (T dry, T wet, T duckGain, T makeup, DelayMath::MixGains<T> mix, T processedGain, T bypass) noexcept
-{
-    return processedGain * DelayMath::mixLaw (dry, duckGain * wet * makeup, mix) + bypass * dry;
-}
 } // namespace
 
-void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
+DelayEngine::DelayEngine() : core (std::make_unique<EngineCore>()) {}
+DelayEngine::~DelayEngine() = default;
+
+void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters) { core->prepare (sampleRate, parameters); }
+
+BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& parameters) noexcept { return core->process (block, parameters); }
+
+void EngineCore::prepare (double sampleRate, const EngineParameters& p)
 {
     prepared = sampleRate > 0.0 && std::isfinite (sampleRate);
     if (! prepared)
@@ -140,7 +103,7 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& p)
     parametersTaken = false;
 }
 
-void DelayEngine::setPhaseIncrements (float modRate) noexcept
+void EngineCore::setPhaseIncrements (float modRate) noexcept
 {
     // Each lane's product as w x rate, the second's then x 0.85.
     const Float4 w (DelayMath::twoPi / (float) currentSampleRate);
@@ -154,7 +117,7 @@ void DelayEngine::setPhaseIncrements (float modRate) noexcept
 // Filter cutoffs and saturation move at the control rate, once every 16
 // samples of the running count whatever the host's block size: the cutoff
 // the ramp reaches at the end of the interval applies from its start.
-void DelayEngine::controlUpdate (float saturationTarget) noexcept
+void EngineCore::controlUpdate (float saturationTarget) noexcept
 {
     lowCutCoefficients.setCutoff (lowCutCutoffSmoothed.skip (controlInterval), currentSampleRate);
     toneCoefficients.setCutoff (toneCutoffSmoothed.skip (controlInterval), currentSampleRate);
@@ -168,7 +131,7 @@ void DelayEngine::controlUpdate (float saturationTarget) noexcept
     retarget (levelRamps, makeupLane, satMakeupTarget);
 }
 
-void DelayEngine::takeParameters (const EngineParameters& p) noexcept
+void EngineCore::takeParameters (const EngineParameters& p) noexcept
 {
     // An unchanged value would give the target or constant it gave before,
     // so only what moved is worked out again.
@@ -216,7 +179,7 @@ void DelayEngine::takeParameters (const EngineParameters& p) noexcept
 
 // Fade: the time lane jumps to the target, and the lines fade over from a
 // read at the time it held, or had glided to, to a read at the target.
-void DelayEngine::fadeTo (float targetMs) noexcept
+void EngineCore::fadeTo (float targetMs) noexcept
 {
     if (DelayMath::withinFloatTolerance (targetMs, motionRamps.getTargetValue (timeLane)))
         return;
@@ -227,7 +190,7 @@ void DelayEngine::fadeTo (float targetMs) noexcept
 // A fade runs its whole length whatever moves meanwhile, so continuous
 // moves give fades one after another, never a fade started again half way;
 // when one ends, a target that moved during it starts the next.
-void DelayEngine::takeFadeTurn() noexcept
+void EngineCore::takeFadeTurn() noexcept
 {
     if (! timeFade.hasEnded())
         return;
@@ -236,7 +199,7 @@ void DelayEngine::takeFadeTurn() noexcept
         fadeTo (parametersInForce.targetMs);
 }
 
-BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& p) noexcept
+BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters& p) noexcept
 {
     if (! prepared || block.numSamples <= 0 || block.left == nullptr)
         return {};
@@ -273,7 +236,7 @@ BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameter
 // mixed. Each value is still computed by the same float operations in the
 // same order as a plain sample-by-sample loop would.
 template <StereoMode mode, bool stereo>
-BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
+BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
 {
     Float4 inputPeak, outputPeak, duckPeak;
     for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += chunk.size)
@@ -321,7 +284,7 @@ BlockPeaks DelayEngine::renderBlock (const EngineBlock& block) noexcept
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }
 
-void DelayEngine::takeSmoothedValues() noexcept
+void EngineCore::takeSmoothedValues() noexcept
 {
     auto& c = chunk;
     // Before the values are taken: a ramp that ends within the chunk still
@@ -338,7 +301,7 @@ void DelayEngine::takeSmoothedValues() noexcept
 }
 
 // Out of line, so that the steady chunks pay for none of its registers.
-[[gnu::noinline]] void DelayEngine::takeMovingValues() noexcept
+[[gnu::noinline]] void EngineCore::takeMovingValues() noexcept
 {
     auto& c = chunk;
     motionRamps.takeValues (c.depth, c.time, c.bypass, c.feedback, c.size);
@@ -346,7 +309,7 @@ void DelayEngine::takeSmoothedValues() noexcept
 }
 
 // The modulated delay of both lines for each sample of the chunk.
-void DelayEngine::modulate() noexcept
+void EngineCore::modulate() noexcept
 {
     auto& c = chunk;
     const int size = c.size;
@@ -405,7 +368,7 @@ void DelayEngine::modulate() noexcept
 // Replaces each oscillator's phases by their sines. Within one quarter turn
 // four phases share one polynomial; a chunk that crosses a quarter, or
 // phases that left their turn, take the library's sine.
-void DelayEngine::takeSines (int size) noexcept
+void EngineCore::takeSines (int size) noexcept
 {
     for (float* row : { chunk.mainL, chunk.mainR, chunk.flutterL, chunk.flutterR })
     {
@@ -422,7 +385,7 @@ void DelayEngine::takeSines (int size) noexcept
 // The duck envelope follows the detector sample by sample; its gain on the
 // wet signal is then mapped for the whole chunk. Returns the chunk's largest
 // ducking depth in every lane.
-Float4 DelayEngine::duck (const EngineBlock& block) noexcept
+Float4 EngineCore::duck (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
     const float* detectorLeft = constants.externalDetector ? block.sidechainLeft : block.left;
@@ -461,7 +424,7 @@ Float4 DelayEngine::duck (const EngineBlock& block) noexcept
 // then the line inputs are routed, saturated and written four samples at a
 // time.
 template <StereoMode mode, bool stereo>
-void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept
+void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept
 {
     auto& c = chunk;
     auto ringL = delayLineL.ring();
@@ -513,7 +476,7 @@ void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noe
 // time the fade leaves and at the one it reaches, blended by the reached
 // read's share, and so are the makeups the two reads come back with. Out of
 // line: the chunks without a fade pay for none of it.
-[[gnu::noinline]] void DelayEngine::readBothTimesAhead (bool makeupsVary) noexcept
+[[gnu::noinline]] void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
 {
     auto& c = chunk;
     const auto ringL = delayLineL.ring();
@@ -549,7 +512,7 @@ void DelayEngine::runLinesAhead (const EngineBlock& block, bool makeupsVary) noe
 
 // The chunk's line inputs, four samples at a time, into the lines.
 template <StereoMode mode, bool stereo, bool saturating>
-void DelayEngine::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
+void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
 {
     const auto& c = chunk;
     const float* left = block.left + c.start;
@@ -560,13 +523,13 @@ void DelayEngine::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
-        const auto in = lineInputs<mode, saturating> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
+        const auto in = StereoRouting::lineInputs<mode, saturating> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
     }
     for (; i < c.size; ++i)
     {
-        const auto in = lineInputs<mode, saturating> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], satAmount, satDrive);
+        const auto in = StereoRouting::lineInputs<mode, saturating> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], satAmount, satDrive);
         ringL.write (in.left);
         ringR.write (in.right);
     }
@@ -576,7 +539,7 @@ void DelayEngine::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::
 // register holds all four filters: lanes 0 and 1 the low cuts of the left
 // and right line, lanes 2 and 3 their tone filters, which run one sample
 // behind on what the low cuts gave.
-void DelayEngine::filterRepeats() noexcept
+void EngineCore::filterRepeats() noexcept
 {
     auto& c = chunk;
     const StateVariableFilter<Float4>::Step step (lowCutCoefficients, toneCoefficients);
@@ -607,7 +570,7 @@ void DelayEngine::filterRepeats() noexcept
 // write. While bypass is fully on the lines are frozen: neither read nor
 // written.
 template <StereoMode mode, bool stereo>
-void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
+void EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
     const float* left = block.left + c.start;
@@ -633,8 +596,8 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
             wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, readR));
         }
 
-        const auto in = saturating ? lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
-                                   : lineInputs<mode, false> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive);
+        const auto in = saturating ? StereoRouting::lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
+                                   : StereoRouting::lineInputs<mode, false> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive);
         if (linesRun)
         {
             ringL.write (in.left);
@@ -653,7 +616,7 @@ void DelayEngine::runLinesSampleBySample (const EngineBlock& block) noexcept
 // present makeup, and nothing is read. Ahead, the lines have read the
 // chunk's makeups with their samples; the chunk's writes follow.
 template <bool linesAlwaysRun, bool ahead>
-void DelayEngine::takeMakeups (bool makeupsVary) noexcept
+void EngineCore::takeMakeups (bool makeupsVary) noexcept
 {
     auto& c = chunk;
     const auto linesRun = [&c] (int i)
@@ -689,7 +652,7 @@ void DelayEngine::takeMakeups (bool makeupsVary) noexcept
     c.makeupOfRight = c.makeupR;
 }
 
-void DelayEngine::takeOutputGains() noexcept
+void EngineCore::takeOutputGains() noexcept
 {
     auto& c = chunk;
     // Steady smoothers give the same gains in every group of four.
@@ -707,7 +670,7 @@ void DelayEngine::takeOutputGains() noexcept
 }
 
 // Mixes one channel in place and raises the input and output peaks.
-void DelayEngine::mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept
+void EngineCore::mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept
 {
     const auto& c = chunk;
     int i = 0;
@@ -716,7 +679,7 @@ void DelayEngine::mixChannel (float* samples, const float* wet, const float* mak
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
         const Float4 dry = Float4::loadUnaligned (samples + i);
-        const Float4 out = outputSample (dry, row (wet), row (c.duckGain), row (makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
+        const Float4 out = OutputLaw::outputSample (dry, row (wet), row (c.duckGain), row (makeup), { row (c.dryGain), row (c.wetGain) }, row (c.processedGain), row (c.bypass));
         out.storeUnaligned (samples + i);
         inputPeak = max (inputPeak, abs (dry));
         outputPeak = max (outputPeak, abs (out));
@@ -724,7 +687,7 @@ void DelayEngine::mixChannel (float* samples, const float* wet, const float* mak
     for (; i < c.size; ++i)
     {
         const float dry = samples[i];
-        const float out = outputSample (dry, wet[i], c.duckGain[i], makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
+        const float out = OutputLaw::outputSample (dry, wet[i], c.duckGain[i], makeup[i], { c.dryGain[i], c.wetGain[i] }, c.processedGain[i], c.bypass[i]);
         samples[i] = out;
         inputPeak = max (inputPeak, Float4 (std::abs (dry)));
         outputPeak = max (outputPeak, Float4 (std::abs (out)));

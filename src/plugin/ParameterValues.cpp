@@ -1,5 +1,7 @@
 #include "plugin/ParameterValues.h"
 
+#include "dsp/DelayMath.h"
+
 float ParameterValues::targetDelayMs (double bpm) const noexcept
 {
     return DelayMath::targetDelayMs (sync.get(), division.get(), timeMs.get(), bpm);

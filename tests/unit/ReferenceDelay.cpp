@@ -1,5 +1,7 @@
 #include "ReferenceDelay.h"
 
+#include "dsp/DelayMath.h"
+
 #include <cmath>
 #include <cstring>
 #include <utility>

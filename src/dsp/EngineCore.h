@@ -1,0 +1,136 @@
+#pragma once
+
+#include "dsp/DelayEngine.h"
+#include "dsp/DelayMath.h"
+#include "dsp/GeometricRamp.h"
+#include "dsp/LagrangeDelayLine.h"
+#include "dsp/LinearRamps.h"
+#include "dsp/MakeupHistory.h"
+#include "dsp/StateVariableFilter.h"
+#include "dsp/TimeFade.h"
+
+#include <array>
+
+// What DelayEngine is made of: its lines, filters, ramps, oscillators and
+// time fade, the scratch of one control chunk, and the steps of a block.
+class EngineCore
+{
+public:
+    void prepare (double sampleRate, const EngineParameters& parameters);
+    BlockPeaks process (const EngineBlock& block, const EngineParameters& parameters) noexcept;
+
+    static constexpr int controlInterval = DelayEngine::controlInterval;
+
+private:
+    // The lanes of the ramps that move the lines and of those of the levels.
+    enum MotionLane
+    {
+        depthLane,
+        timeLane,
+        bypassLane,
+        feedbackLane
+    };
+    enum LevelLane
+    {
+        makeupLane,
+        mixLane,
+        gainLane,
+        duckAmountLane
+    };
+
+    // Values fixed for the whole block.
+    struct BlockConstants
+    {
+        float saturationTarget;
+        float duckSens;
+        float attackStep, releaseStep; // 1 - coefficient
+        bool externalDetector;
+    };
+
+    // What one control chunk works out ahead of the lines and the output,
+    // sample by sample. Rows are whole groups of four; lanes past the chunk's
+    // size hold stale values that nothing reads.
+    struct Chunk
+    {
+        using Row = float[controlInterval];
+        static_assert (LinearRamps::rowLength == controlInterval);
+
+        int start = 0, size = 0;
+        alignas (16) Row depth {}, time {}, bypass {}, feedback {}, makeup {}, mix {}, gain {}, duckAmount {};
+        alignas (16) Row mainL {}, mainR {}, flutterL {}, flutterR {}; // per oscillator: phases, then sines
+        alignas (16) Row delayL {}, delayR {};
+        LagrangeTaps tapL, tapR;
+        float shortestWholeDelay = 0.0f; // of both lines, in samples
+        // While a time fade runs: each line's delays and taps at the time it
+        // leaves, the reached read's share and the left read's makeups.
+        bool fading = false;
+        alignas (16) Row fromDelayL {}, fromDelayR {}, toShare {};
+        LagrangeTaps fromTapL, fromTapR;
+        alignas (16) Row fromMakeupL {}, fromMakeupR {};
+        alignas (16) Row envelope {}, duckGain {};
+        alignas (16) float linePairs[2 * controlInterval] {}; // both lines' outputs side by side, read, then filtered
+        alignas (16) Row wetL {}, wetR {};
+        bool makeupSteady = true; // the makeup row holds one value
+        alignas (16) Row makeupL {}, makeupR {}; // what each line's repeats come back with
+        const float* makeupOfLeft = makeup;
+        const float* makeupOfRight = makeup;
+        bool outputSteady = true; // mix, output gain and bypass hold one value
+        alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
+    };
+
+    void takeParameters (const EngineParameters& parameters) noexcept;
+    void setPhaseIncrements (float modRate) noexcept;
+    void controlUpdate (float saturationTarget) noexcept;
+
+    template <StereoMode mode, bool stereo>
+    BlockPeaks renderBlock (const EngineBlock& block) noexcept;
+
+    void fadeTo (float targetMs) noexcept;
+    void takeFadeTurn() noexcept;
+    void takeSmoothedValues() noexcept;
+    void takeMovingValues() noexcept;
+    void modulate() noexcept;
+    void takeSines (int size) noexcept;
+    Float4 duck (const EngineBlock& block) noexcept;
+    template <StereoMode mode, bool stereo>
+    void runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept;
+    template <StereoMode mode, bool stereo, bool saturating>
+    void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
+    void readBothTimesAhead (bool makeupsVary) noexcept;
+    void filterRepeats() noexcept;
+    template <StereoMode mode, bool stereo>
+    void runLinesSampleBySample (const EngineBlock& block) noexcept;
+    template <bool linesAlwaysRun, bool ahead>
+    void takeMakeups (bool makeupsVary) noexcept;
+    void takeOutputGains() noexcept;
+    void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;
+
+    bool prepared = false;
+    double currentSampleRate = 44100.0;
+
+    EngineParameters parametersInForce;
+    bool parametersTaken = false; // since prepare()
+    BlockConstants constants {};
+
+    LagrangeDelayLine delayLineL, delayLineR;
+    MakeupHistory makeupHistory;
+    int samplesIntoControlInterval = 0; // of the running sample count
+    StateVariableFilter<float> lowCutFilterL, lowCutFilterR, toneFilterL, toneFilterR;
+    StateVariableCoefficients lowCutCoefficients, toneCoefficients;
+
+    std::array<float, 4> lfoPhase {};
+    std::array<float, 4> phaseIncrement {};
+    bool phasesStepSlowly = true;
+    float duckEnvelope = 0.0f;
+
+    float satAmount = 0.0f;
+    float satDrive = 1.0f;
+    float satMakeupTarget = 1.0f;
+    float satSmoothingCoeff = 0.2f;
+
+    LinearRamps motionRamps, levelRamps;
+    GeometricRamp toneCutoffSmoothed, lowCutCutoffSmoothed;
+    TimeFade timeFade;
+
+    Chunk chunk;
+};
