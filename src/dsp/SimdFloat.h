@@ -13,7 +13,9 @@
 // This header is the only place that knows the processor. SSE2 intrinsics
 // serve x86-64; every other processor, and any build that defines
 // SORVANE_PORTABLE_SIMD, takes the compiler's generic vectors, which give
-// the same results lane for lane.
+// the same results lane for lane; they are written in the vector extensions
+// GCC (12 on) and Clang share, __builtin_shufflevector rather than GCC's own
+// __builtin_shuffle.
 #if defined(__SSE2__) && ! defined(SORVANE_PORTABLE_SIMD)
 #define SORVANE_SIMD_SSE2 1
 #include <emmintrin.h>
@@ -120,7 +122,7 @@ struct Float4
         p[1] = v[3];
     }
 
-    Float4 reversed() const noexcept { return Float4 (__builtin_shuffle (v, Simd::IntRegister { 3, 2, 1, 0 })); }
+    Float4 reversed() const noexcept { return Float4 (__builtin_shufflevector (v, v, 3, 2, 1, 0)); }
 
     float largest() const noexcept
     {
@@ -377,18 +379,18 @@ inline void transpose (Float4& a, Float4& b, Float4& c, Float4& d) noexcept
 
 inline Float4 lowerPairs (Float4 a, Float4 b) noexcept
 {
-    return Float4 (__builtin_shuffle (a.v, b.v, Simd::IntRegister { 0, 1, 4, 5 }));
+    return Float4 (__builtin_shufflevector (a.v, b.v, 0, 1, 4, 5));
 }
 
 inline void interleave (Float4 l, Float4 r, Float4& low, Float4& high) noexcept
 {
-    low = Float4 (__builtin_shuffle (l.v, r.v, Simd::IntRegister { 0, 4, 1, 5 }));
-    high = Float4 (__builtin_shuffle (l.v, r.v, Simd::IntRegister { 2, 6, 3, 7 }));
+    low = Float4 (__builtin_shufflevector (l.v, r.v, 0, 4, 1, 5));
+    high = Float4 (__builtin_shufflevector (l.v, r.v, 2, 6, 3, 7));
 }
 inline void deinterleave (Float4 low, Float4 high, Float4& l, Float4& r) noexcept
 {
-    l = Float4 (__builtin_shuffle (low.v, high.v, Simd::IntRegister { 0, 2, 4, 6 }));
-    r = Float4 (__builtin_shuffle (low.v, high.v, Simd::IntRegister { 1, 3, 5, 7 }));
+    l = Float4 (__builtin_shufflevector (low.v, high.v, 0, 2, 4, 6));
+    r = Float4 (__builtin_shufflevector (low.v, high.v, 1, 3, 5, 7));
 }
 #endif
 
