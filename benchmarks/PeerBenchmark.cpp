@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-// Usage: sorvane_peer_benchmark SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS]]
+// Usage: sorvane_peer_benchmark SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]
 // Runs the built Sorvane.lv2 and Calf's Vintage Delay through the same lilv
 // host, block by block as a host feeds them, in interleaved rounds of SECONDS
 // of audio each (default 31 rounds of 20 s), at blocks of 64 and 512 frames,
 // and prints the median CPU time per stereo frame and its ratio to Calf's.
+// An earlier build's bundle, when given, runs in the same rounds, so that a
+// change is measured before and after under the same load.
 // Run it pinned to one core (scripts/peer-benchmark does).
 namespace
 {
@@ -145,9 +147,9 @@ double median (std::vector<double> values)
 
 int main (int argc, char** argv)
 {
-    if (argc < 3 || argc > 5)
+    if (argc < 3 || argc > 6)
     {
-        std::fprintf (stderr, "usage: %s SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS]]\n", argv[0]);
+        std::fprintf (stderr, "usage: %s SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]\n", argv[0]);
         return 2;
     }
     const int rounds = argc > 3 ? std::max (1, std::atoi (argv[3])) : 31;
@@ -156,19 +158,34 @@ int main (int argc, char** argv)
     std::string error;
     auto sorvane = Lv2Bundle::load (argv[1], SORVANE_LV2_URI, error);
     auto calf = sorvane != nullptr ? Lv2Bundle::load (argv[2], calfUri, error) : nullptr;
-    if (calf == nullptr)
+    auto earlier = calf != nullptr && argc > 5 ? Lv2Bundle::load (argv[5], SORVANE_LV2_URI, error) : nullptr;
+    if (calf == nullptr || (argc > 5 && earlier == nullptr))
     {
         std::fprintf (stderr, "%s\n", error.c_str());
         return 1;
     }
 
+    // Calf first, then Sorvane's contenders, then the earlier build's.
+    struct Row
+    {
+        std::string name;
+        const Contender& contender;
+        Lv2Bundle& bundle;
+    };
+    std::vector<Row> rows;
+    for (const auto& contender : contenders())
+        rows.push_back ({ contender.name, contender, contender.isCalf ? *calf : *sorvane });
+    if (earlier != nullptr)
+        for (const auto& contender : contenders())
+            if (! contender.isCalf)
+                rows.push_back ({ std::string (contender.name) + " (earlier)", contender, *earlier });
+
     const Programme programme;
-    const auto& all = contenders();
-    std::vector<std::unique_ptr<Player>> players; // contender by contender, a block size each
-    for (const auto& contender : all)
+    std::vector<std::unique_ptr<Player>> players; // row by row, a block size each
+    for (const auto& row : rows)
         for (const int blockSize : blockSizes)
         {
-            players.push_back (std::make_unique<Player> (contender, contender.isCalf ? *calf : *sorvane, blockSize, programme));
+            players.push_back (std::make_unique<Player> (row.contender, row.bundle, blockSize, programme));
             if (const auto problem = players.back()->problem(); ! problem.empty())
             {
                 std::fprintf (stderr, "%s\n", problem.c_str());
@@ -189,11 +206,11 @@ int main (int argc, char** argv)
 
     std::printf ("%d interleaved rounds of %g s of audio at 48 kHz each, one lilv host;\n", rounds, seconds);
     std::printf ("CPU time per stereo frame in ns, median of the rounds (range), and the ratio to Calf's\n\n");
-    std::printf ("%-24s %-26s %-26s\n", "", "block 64", "block 512");
+    std::printf ("%-34s %-26s %-26s\n", "", "block 64", "block 512");
     const auto sizes = std::size (blockSizes);
-    for (size_t c = 0; c < all.size(); ++c)
+    for (size_t c = 0; c < rows.size(); ++c)
     {
-        std::printf ("%-24s", all[c].name);
+        std::printf ("%-34s", rows[c].name.c_str());
         for (size_t b = 0; b < sizes; ++b)
         {
             const auto& mine = times[c * sizes + b];
