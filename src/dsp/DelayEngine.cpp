@@ -144,7 +144,7 @@ void EngineCore::takeParameters (const EngineParameters& p) noexcept
             retarget (motionRamps, timeLane, p.targetMs);
         else if (! timeFade.isRunning())
             fadeTo (p.targetMs);
-        // else the fade that runs takes the move up when it ends
+        // else the fade that runs takes the move up when it and its rest end
     }
     if (moved (&P::bypass))
         retarget (motionRamps, bypassLane, bypassTarget (p.bypass));
@@ -187,9 +187,10 @@ void EngineCore::fadeTo (float targetMs) noexcept
     motionRamps.setCurrentAndTargetValue (timeLane, targetMs);
 }
 
-// A fade runs its whole length whatever moves meanwhile, so continuous
-// moves give fades one after another, never a fade started again half way;
-// when one ends, a target that moved during it starts the next.
+// A fade runs its whole length and its rest whatever moves meanwhile, so
+// continuous moves give steps one after another, never a fade started
+// again half way; when the rest ends, a target that moved meanwhile starts
+// the next.
 void EngineCore::takeFadeTurn() noexcept
 {
     if (! timeFade.hasEnded())
@@ -248,9 +249,11 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
 
         if (timeFade.isRunning())
             takeFadeTurn();
-        chunk.fading = timeFade.isRunning();
+        chunk.fading = timeFade.isCrossfading();
         if (chunk.fading)
             timeFade.takeShares (chunk.toShare, chunk.size);
+        else if (timeFade.isRunning())
+            timeFade.rest (chunk.size);
         takeSmoothedValues();
         modulate();
         duckPeak = max (duckPeak, duck (block));

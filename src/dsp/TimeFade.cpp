@@ -13,11 +13,12 @@ constexpr int padding = 20;
 void TimeFade::prepare (double sampleRate)
 {
     length = std::max (1, (int) std::lround (seconds * sampleRate));
+    restLength = (int) std::lround (restSeconds * sampleRate);
     shares.assign ((size_t) (length + padding), 1.0f);
     const double pi = 3.14159265358979323846;
     for (int k = 0; k < length; ++k)
         shares[(size_t) k] = (float) (0.5 - 0.5 * std::cos (pi * (k + 1) / length));
-    position = length;
+    position = length + restLength;
     running = false;
 }
 
@@ -25,5 +26,5 @@ void TimeFade::takeShares (float* row, int n) noexcept
 {
     const int groups = (n + 3) / 4;
     std::memcpy (row, shares.data() + position, sizeof (float) * (size_t) (4 * groups));
-    position = std::min (position + n, length);
+    position = std::min (position + n, length + restLength);
 }

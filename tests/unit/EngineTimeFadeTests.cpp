@@ -15,6 +15,7 @@
 namespace
 {
 constexpr double fadeSeconds = 0.04;
+constexpr double restSeconds = 0.08; // after a fade, before the next may start
 
 // A plain echo, wet only, the filters wide open, no saturation.
 EngineParameters plainEcho (float timeMs, TimeChange timeChange, float modDepth = 0.0f, float feedback = 0.0f)
@@ -171,26 +172,28 @@ INSTANTIATE_TEST_SUITE_P (Moves,
                           [] (const auto& testInfo)
                           { return std::string (testInfo.param.name); });
 
-// Moves 10 and 20 ms into a fade wait for it to end; then one fade goes to
-// the last of them, and the one between is never heard.
-TEST (TimeFade, MovesDuringAFadeAreTakenUpWhenItEnds)
+// Moves 10 ms into a fade and 60 ms, in the rest after it, wait for the
+// rest to end; then one fade goes to the last of them, and the one between
+// is never heard.
+TEST (TimeFade, MovesDuringAFadeAndItsRestAreTakenUpWhenTheyEnd)
 {
     const double rate = 48000.0;
-    const int blockSize = 32, move = 96000, length = (int) std::round (fadeSeconds * rate);
+    const int blockSize = 32, move = 96000;
+    const int length = (int) std::round (fadeSeconds * rate), next = move + length + (int) std::round (restSeconds * rate);
     const auto input = noise (rate, 2.6);
+    const auto timeAt = [&] (int start)
+    { return start < move ? 250.0f : start < move + 480 ? 300.0f
+                                 : start < move + 2880  ? 400.0f
+                                                        : 600.0f; };
     const auto out = rendered (input, rate, blockSize, [&] (int start)
-                               { return plainEcho (start < move ? 250.0f : start < move + 480 ? 300.0f
-                                                                       : start < move + 960   ? 400.0f
-                                                                                              : 600.0f,
-                                                   TimeChange::fade,
-                                                   2.5f); });
+                               { return plainEcho (timeAt (start), TimeChange::fade, 2.5f); });
     const auto at250 = steady (input, rate, plainEcho (250.0f, TimeChange::fade, 2.5f));
     const auto at300 = steady (input, rate, plainEcho (300.0f, TimeChange::fade, 2.5f));
     const auto at600 = steady (input, rate, plainEcho (600.0f, TimeChange::fade, 2.5f));
 
-    EXPECT_LT (furthestFromFade (out, at250, at300, move, rate, move, move + length), 2.0e-3f);
-    EXPECT_LT (furthestFromFade (out, at300, at600, move + length, rate, move + length, input.getNumSamples()), 2.0e-3f);
-    EXPECT_LT (furthestFromFade (out, at300, at600, move + length, rate, move + 2 * length + 4800, input.getNumSamples()), 1.0e-5f);
+    EXPECT_LT (furthestFromFade (out, at250, at300, move, rate, move, next), 2.0e-3f);
+    EXPECT_LT (furthestFromFade (out, at300, at600, next, rate, next, input.getNumSamples()), 2.0e-3f);
+    EXPECT_LT (furthestFromFade (out, at300, at600, next, rate, next + length + 4800, input.getNumSamples()), 1.0e-5f);
 }
 
 // An impulse with 50 % feedback at 100 ms, moved to 150 ms after its first
