@@ -177,7 +177,10 @@ struct NamedResourceCase
 
 void PrintTo (const NamedResourceCase& c, std::ostream* os)
 {
-    *os << (c.name == nullptr ? "null" : "\"" + std::string (c.name) + "\"");
+    if (c.name == nullptr)
+        *os << "null";
+    else
+        *os << '"' << c.name << '"';
 }
 
 class NamedResourceLookup : public ::testing::TestWithParam<NamedResourceCase>
