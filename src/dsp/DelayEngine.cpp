@@ -42,14 +42,6 @@ void resetTo (LinearRamps& ramps, int lane, double sampleRate, double rampSecond
     ramps.setCurrentAndTargetValue (lane, value);
 }
 
-bool sameParameters (const EngineParameters& a, const EngineParameters& b) noexcept
-{
-    return a.targetMs == b.targetMs && a.bypass == b.bypass && a.feedback == b.feedback && a.tone == b.tone && a.lowCut == b.lowCut
-           && a.modDepth == b.modDepth && a.modRate == b.modRate && a.saturation == b.saturation && a.ducking == b.ducking
-           && a.mix == b.mix && a.outputDb == b.outputDb && a.mode == b.mode && a.duckSource == b.duckSource
-           && a.duckAttack == b.duckAttack && a.duckRelease == b.duckRelease && a.duckSens == b.duckSens && a.timeChange == b.timeChange;
-}
-
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 } // namespace
 
@@ -207,7 +199,7 @@ BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters
 
     // Unchanged parameters would retarget nothing and give the same block
     // constants, so they are worked out only when a value moves.
-    if (! parametersTaken || ! sameParameters (p, parametersInForce))
+    if (! parametersTaken || p != parametersInForce)
         takeParameters (p);
 
     const bool stereo = block.right != nullptr;

@@ -1,22 +1,9 @@
 #pragma once
 
 #include "dsp/Choices.h"
+#include "dsp/EngineParameters.h"
 
 #include <memory>
-
-// The parameter values of one block, read once from the parameter tree.
-struct EngineParameters
-{
-    float targetMs = 0.0f; // already clamped to [1, 2000]
-    bool bypass = false;
-    float feedback = 0.0f, tone = 0.0f, lowCut = 0.0f;
-    float modDepth = 0.0f, modRate = 0.0f, saturation = 0.0f;
-    float ducking = 0.0f, mix = 0.0f, outputDb = 0.0f;
-    StereoMode mode = StereoMode::stereo;
-    DuckSource duckSource = DuckSource::internal;
-    float duckAttack = 0.0f, duckRelease = 0.0f, duckSens = 0.0f;
-    TimeChange timeChange = TimeChange::glide;
-};
 
 // The audio of one block: the main channels, processed in place, and the
 // ducking sidechain, if there is one.
