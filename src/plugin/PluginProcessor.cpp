@@ -125,10 +125,10 @@ void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
 double SorvaneProcessor::getTailLengthSeconds() const
 {
     constexpr double minimumTail = 0.05;
-    if (values.bypass.get())
+    if (values.get<Param::bypass>())
         return minimumTail;
 
-    double a = (double) (values.feedback.get() * 0.01f);
+    double a = (double) (values.get<Param::feedback>() * 0.01f);
     if (a < 0.01)
         return minimumTail;
     a = juce::jmin (a, 0.985);

@@ -35,6 +35,64 @@ constexpr bool idsAreUnique()
 }
 
 static_assert (idsAreUnique(), "every parameter is listed once");
+
+// Stands for any field's value, so an aggregate's fields can be counted.
+struct AnyValue
+{
+    template <typename Value>
+    constexpr operator Value() const noexcept
+    {
+        return {};
+    }
+};
+
+// How many fields an aggregate of plain values has: the most values it can
+// be brace-initialised with.
+template <typename Aggregate, typename... Values>
+constexpr size_t fieldCount()
+{
+    if constexpr (requires { Aggregate { Values {}..., AnyValue {} }; })
+        return fieldCount<Aggregate, Values..., AnyValue>();
+    else
+        return sizeof...(Values);
+}
+
+template <typename A, typename B>
+constexpr bool nameTheSameField (const A& a, const B& b)
+{
+    if constexpr (std::is_same_v<decltype (a.engineField), decltype (b.engineField)>)
+        return a.engineField.member != nullptr && a.engineField.member == b.engineField.member;
+    else
+        return false;
+}
+
+constexpr size_t engineFieldsNamed()
+{
+    size_t named = 0;
+    Param::forEach ([&] (const auto& parameter)
+                    { named += parameter.engineField.member != nullptr; });
+    return named;
+}
+
+// Each field a parameter names is named by that parameter alone.
+constexpr bool engineFieldsNamedOnce()
+{
+    size_t sameFieldPairs = 0;
+    Param::forEach ([&] (const auto& a)
+                    { Param::forEach ([&] (const auto& b)
+                                      { sameFieldPairs += nameTheSameField (a, b); }); });
+    return sameFieldPairs == engineFieldsNamed();
+}
+
+static_assert (engineFieldsNamedOnce(), "no two parameters give the engine the same value");
+
+// Engine values no parameter gives yet, which keep the engine's defaults:
+// the way of changing time waits for its parameter. A row that names one
+// fails the count below until it leaves this list.
+constexpr std::tuple notYetParameters { &EngineParameters::timeChange };
+
+static_assert (fieldCount<EngineParameters>() == 1 + engineFieldsNamed() + std::tuple_size_v<decltype (notYetParameters)>,
+               "every engine value but the target delay is a parameter's");
 } // namespace
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()

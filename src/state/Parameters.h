@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Choices.h"
+#include "dsp/EngineParameters.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -9,14 +10,34 @@
 #include <type_traits>
 
 // Every parameter of the plug-in: identifier, name, range, step, skew,
-// default, label and choices live here and nowhere else.
+// default, label and choices and its place in the engine's values live here
+// and nowhere else.
 namespace Param
 {
+// Marks sync, division and time, which make the engine's target delay
+// together instead of a field each.
+struct IntoTargetDelay
+{
+};
+inline constexpr IntoTargetDelay intoTargetDelay {};
+
+// Where a parameter's value goes in the engine's values of a block. It has
+// no default, so a parameter that names none does not compile.
+template <typename Value>
+struct EngineField
+{
+    constexpr EngineField (Value EngineParameters::*field) : member (field) {}
+    constexpr EngineField (IntoTargetDelay) {}
+
+    Value EngineParameters::*member = nullptr; // null for the target delay's parts
+};
+
 struct Switch
 {
     const char* id;
     const char* name;
     bool defaultValue;
+    EngineField<bool> engineField;
 };
 
 struct Number
@@ -25,6 +46,7 @@ struct Number
     const char* name;
     float start, end, step, skew, defaultValue;
     const char* label;
+    EngineField<float> engineField;
 };
 
 template <typename Choice>
@@ -34,27 +56,28 @@ struct Choices
     const char* name;
     std::array<const char*, choiceCount<Choice>> texts; // in index order
     Choice defaultValue;
+    EngineField<Choice> engineField;
 };
 
-inline constexpr Switch bypass { "bypass", "Bypass", false };
-inline constexpr Switch sync { "sync", "Sync", true };
-inline constexpr Choices<Division> division { "division", "Division", { "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/8T", "1/16", "1/16D" }, Division::dottedEighth };
-inline constexpr Number timeMs { "timeMs", "Time", 1.0f, 2000.0f, 0.1f, 0.4f, 375.0f, "ms" };
-inline constexpr Choices<StereoMode> mode { "mode", "Mode", { "Stereo", "Ping-Pong", "Cross", "Mid/Side" }, StereoMode::pingPong };
-inline constexpr Number feedback { "feedback", "Feedback", 0.0f, 95.0f, 0.1f, 1.0f, 35.0f, "%" };
-inline constexpr Number tone { "tone", "Tone", 200.0f, 18000.0f, 1.0f, 0.5f, 6000.0f, "Hz" };
+inline constexpr Switch bypass { "bypass", "Bypass", false, &EngineParameters::bypass };
+inline constexpr Switch sync { "sync", "Sync", true, intoTargetDelay };
+inline constexpr Choices<Division> division { "division", "Division", { "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/8T", "1/16", "1/16D" }, Division::dottedEighth, intoTargetDelay };
+inline constexpr Number timeMs { "timeMs", "Time", 1.0f, 2000.0f, 0.1f, 0.4f, 375.0f, "ms", intoTargetDelay };
+inline constexpr Choices<StereoMode> mode { "mode", "Mode", { "Stereo", "Ping-Pong", "Cross", "Mid/Side" }, StereoMode::pingPong, &EngineParameters::mode };
+inline constexpr Number feedback { "feedback", "Feedback", 0.0f, 95.0f, 0.1f, 1.0f, 35.0f, "%", &EngineParameters::feedback };
+inline constexpr Number tone { "tone", "Tone", 200.0f, 18000.0f, 1.0f, 0.5f, 6000.0f, "Hz", &EngineParameters::tone };
 // Shown as LOW CUT; the ID and name hosts know it by stay.
-inline constexpr Number lowCut { "hpf", "HPF", 20.0f, 800.0f, 1.0f, 0.6f, 120.0f, "Hz" };
-inline constexpr Number modDepth { "modDepth", "Mod Depth", 0.0f, 8.0f, 0.01f, 1.0f, 2.5f, "ms" };
-inline constexpr Number modRate { "modRate", "Mod Rate", 0.01f, 2.0f, 0.001f, 0.7f, 0.13f, "Hz" };
-inline constexpr Number saturation { "saturation", "Saturation", 0.0f, 1.0f, 0.001f, 1.0f, 0.25f, "" };
-inline constexpr Number ducking { "ducking", "Ducking", 0.0f, 1.0f, 0.001f, 1.0f, 0.0f, "" };
-inline constexpr Number mix { "mix", "Mix", 0.0f, 100.0f, 0.1f, 1.0f, 21.0f, "%" };
-inline constexpr Number outputDb { "outputDb", "Output", -24.0f, 12.0f, 0.1f, 1.0f, 0.0f, "dB" };
-inline constexpr Choices<DuckSource> duckSource { "duckSource", "Duck Source", { "Internal", "External SC" }, DuckSource::internal };
-inline constexpr Number duckAttack { "duckAttack", "Duck Attack", 0.1f, 50.0f, 0.1f, 0.7f, 5.0f, "ms" };
-inline constexpr Number duckRelease { "duckRelease", "Duck Release", 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms" };
-inline constexpr Number duckSens { "duckSens", "Duck Sens", -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB" };
+inline constexpr Number lowCut { "hpf", "HPF", 20.0f, 800.0f, 1.0f, 0.6f, 120.0f, "Hz", &EngineParameters::lowCut };
+inline constexpr Number modDepth { "modDepth", "Mod Depth", 0.0f, 8.0f, 0.01f, 1.0f, 2.5f, "ms", &EngineParameters::modDepth };
+inline constexpr Number modRate { "modRate", "Mod Rate", 0.01f, 2.0f, 0.001f, 0.7f, 0.13f, "Hz", &EngineParameters::modRate };
+inline constexpr Number saturation { "saturation", "Saturation", 0.0f, 1.0f, 0.001f, 1.0f, 0.25f, "", &EngineParameters::saturation };
+inline constexpr Number ducking { "ducking", "Ducking", 0.0f, 1.0f, 0.001f, 1.0f, 0.0f, "", &EngineParameters::ducking };
+inline constexpr Number mix { "mix", "Mix", 0.0f, 100.0f, 0.1f, 1.0f, 21.0f, "%", &EngineParameters::mix };
+inline constexpr Number outputDb { "outputDb", "Output", -24.0f, 12.0f, 0.1f, 1.0f, 0.0f, "dB", &EngineParameters::outputDb };
+inline constexpr Choices<DuckSource> duckSource { "duckSource", "Duck Source", { "Internal", "External SC" }, DuckSource::internal, &EngineParameters::duckSource };
+inline constexpr Number duckAttack { "duckAttack", "Duck Attack", 0.1f, 50.0f, 0.1f, 0.7f, 5.0f, "ms", &EngineParameters::duckAttack };
+inline constexpr Number duckRelease { "duckRelease", "Duck Release", 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms", &EngineParameters::duckRelease };
+inline constexpr Number duckSens { "duckSens", "Duck Sens", -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB", &EngineParameters::duckSens };
 
 // The order in which the host lists them.
 inline constexpr auto hostOrder = std::tie (bypass, sync, division, timeMs, mode, feedback, tone, lowCut, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens);

@@ -3,7 +3,9 @@
 #include "state/Parameters.h"
 
 #include <atomic>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 // A parameter's value as the engine and the editor read it: the tree's raw
 // atomic value, taken once and read without a lock, as the parameter's kind: a
@@ -30,3 +32,17 @@ public:
 private:
     const std::atomic<float>& raw;
 };
+
+template <size_t... index>
+auto rawValuesOf (const juce::AudioProcessorValueTreeState& tree, std::index_sequence<index...>)
+{
+    return std::tuple<RawValue<std::get<index> (Param::hostOrder)>...> { RawValue<std::get<index> (Param::hostOrder)> (tree)... };
+}
+
+// The raw value of every parameter of the table, in host order.
+inline auto allRawValues (const juce::AudioProcessorValueTreeState& tree)
+{
+    return rawValuesOf (tree, std::make_index_sequence<Param::count>());
+}
+
+using AllRawValues = decltype (allRawValues (std::declval<const juce::AudioProcessorValueTreeState&>()));
