@@ -85,7 +85,6 @@ constexpr bool engineFieldsNamedOnce()
 }
 
 static_assert (engineFieldsNamedOnce(), "no two parameters give the engine the same value");
-
 // Engine values no parameter gives yet, which keep the engine's defaults:
 // the way of changing time waits for its parameter. A row that names one
 // fails the count below until it leaves this list.
@@ -93,12 +92,59 @@ constexpr std::tuple notYetParameters { &EngineParameters::timeChange };
 
 static_assert (fieldCount<EngineParameters>() == 1 + engineFieldsNamed() + std::tuple_size_v<decltype (notYetParameters)>,
                "every engine value but the target delay is a parameter's");
+
+using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
+using Group = juce::AudioProcessorParameterGroup;
+
+// Lays the parameters out in host order, each stretch of one section's
+// parameters in a group of its own.
+class GroupedLayout
+{
+public:
+    template <typename Parameter>
+    void add (const Parameter& parameter)
+    {
+        if (&parameter.section != sectionOfStretch)
+            startStretch (parameter.section, parameter.id);
+        if (stretch != nullptr)
+            stretch->addChild (make (parameter));
+        else
+            layout.add (make (parameter));
+    }
+
+    Layout take()
+    {
+        endStretch();
+        return std::move (layout);
+    }
+
+private:
+    // The group is named after its first parameter too, because a section may
+    // come back later in host order.
+    void startStretch (const Param::Section& section, const char* firstParameterId)
+    {
+        endStretch();
+        sectionOfStretch = &section;
+        if (section.id != nullptr)
+            stretch = std::make_unique<Group> (juce::String (section.id) + "." + firstParameterId, section.name, "|");
+    }
+
+    void endStretch()
+    {
+        if (stretch != nullptr)
+            layout.add (std::move (stretch));
+    }
+
+    Layout layout;
+    const Param::Section* sectionOfStretch = nullptr;
+    std::unique_ptr<Group> stretch; // null outside every section
+};
 } // namespace
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
+    GroupedLayout layout;
     Param::forEach ([&] (const auto& parameter)
-                    { layout.add (make (parameter)); });
-    return layout;
+                    { layout.add (parameter); });
+    return layout.take();
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 TEST (HostedParameters, HostListsTheEighteenInOrderThenTheProgramParameter)
 {
     auto host = HostedSorvane::create();
@@ -34,6 +38,52 @@ TEST (HostedParameters, HostListsTheEighteenInOrderThenTheProgramParameter)
     EXPECT_EQ (program->getName (100), "Program");
     EXPECT_EQ (program->getNumSteps(), (int) Expected::programNames.size());
     EXPECT_EQ (program->getCurrentValueAsText(), juce::String (Expected::programNames.front()));
+}
+
+namespace
+{
+// Each stretch of the host's parameter tree as one line, "group: ids", "" for
+// parameters outside every group; the host's own program parameter left out.
+std::vector<std::string> stretchesShownBy (juce::AudioPluginInstance& plugin)
+{
+    std::map<juce::String, std::string> idOfHostID;
+    for (const auto& parameter : Expected::parameters)
+        idOfHostID[HostSupport::vst3ParameterID (parameter.id)] = parameter.id;
+    const auto idsOf = [&] (const juce::Array<juce::AudioProcessorParameter*>& parameters)
+    {
+        std::string ids;
+        for (auto* parameter : parameters)
+            if (const auto found = idOfHostID.find (dynamic_cast<juce::HostedAudioProcessorParameter&> (*parameter).getParameterID()); found != idOfHostID.end())
+                ids += " " + found->second;
+        return ids;
+    };
+
+    std::vector<std::string> stretches;
+    for (const auto* node : plugin.getParameterTree())
+    {
+        const auto* group = node->getGroup();
+        const auto ids = group != nullptr ? idsOf (group->getParameters (true)) : idsOf ({ node->getParameter() });
+        if (! ids.empty())
+            stretches.push_back ((group != nullptr ? group->getName().toStdString() : std::string()) + ":" + ids);
+    }
+    return stretches;
+}
+} // namespace
+
+TEST (HostedParameters, HostShowsTheEditorSectionsAsGroupsInHostOrder)
+{
+    std::vector<std::string> expected;
+    for (const auto& group : Expected::groups)
+    {
+        std::string line = std::string (group.name) + ":";
+        for (const auto* id : group.ids)
+            line += std::string (" ") + id;
+        expected.push_back (line);
+    }
+
+    auto host = HostedSorvane::create();
+    ASSERT_NE (host, nullptr);
+    EXPECT_EQ (stretchesShownBy (host->plugin()), expected);
 }
 
 TEST (HostedParameters, TypedTextReachesThePluginAndComesBackFormatted)

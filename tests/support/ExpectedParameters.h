@@ -57,6 +57,25 @@ inline std::vector<const char*> ids (bool withBypass = true)
     return result;
 }
 
+// The groups a host that shows them lists, in host order: the editor's
+// sections, each stretch of one section's parameters a group of that name;
+// "" for the parameters outside every section.
+struct Group
+{
+    const char* name;
+    std::vector<const char*> ids;
+};
+
+inline const std::vector<Group> groups = {
+    { "", { "bypass" } },
+    { "Time / Level", { "sync", "division", "timeMs", "mode", "feedback" } },
+    { "Tone / Motion", { "tone", "hpf", "modDepth", "modRate", "saturation" } },
+    { "Ducking", { "ducking" } },
+    { "Time / Level", { "mix" } },
+    { "", { "outputDb" } },
+    { "Ducking", { "duckSource", "duckAttack", "duckRelease", "duckSens" } },
+};
+
 inline const std::vector<const char*> programNames = {
     "Init (Dotted 1/8)",
     "Trance Lead Dotted",
