@@ -1,158 +1,89 @@
 #pragma once
 
-#include "plugin/PluginProcessor.h"
+#include "RawParameters.h"
+#include "Signals.h"
+#include "dsp/DelayEngine.h"
 
 #include <gtest/gtest.h>
+#include <juce_audio_basics/juce_audio_basics.h>
 
-#include <cmath>
-#include <optional>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
-// Drives a SorvaneProcessor the way a host does: bus layout, parameters
-// through the tree, tempo through a play head, audio in blocks.
+// Drives a DelayEngine as the processor does: the parameters' raw values by
+// identifier (a fresh instance's to start with), the tempo the processor
+// assumes until a host gives one, audio in blocks with denormals flushed.
+// The signals and measures of Signals.h come with it.
 namespace EngineHarness
 {
-struct TestPlayHead : juce::AudioPlayHead
-{
-    std::optional<double> bpm;
+using namespace Signals;
 
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        if (bpm)
-            info.setBpm (*bpm);
-        return info;
-    }
+struct Engine
+{
+    DelayEngine engine;
+    RawParameters parameters;
+    double bpm = 138.0;
+    int mainChannels = 2, sidechainChannels = 0;
+    BlockPeaks peaks; // the largest of the blocks since takePeaks
 };
 
-inline void setParameter (SorvaneProcessor& processor, const char* id, float value)
+inline void setParameter (Engine& e, const char* id, float value)
 {
-    auto* parameter = processor.parameters.getParameter (id);
-    ASSERT_NE (parameter, nullptr) << id;
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    ASSERT_TRUE (e.parameters.set (id, value)) << id;
 }
 
-struct Setting
-{
-    const char* id;
-    float value;
-};
-
-inline void setParameters (SorvaneProcessor& processor, const std::vector<Setting>& settings)
+inline void setParameters (Engine& e, const std::vector<Setting>& settings)
 {
     for (const auto& s : settings)
-        setParameter (processor, s.id, s.value);
+        setParameter (e, s.id, s.value);
 }
 
-// A plain echo: no modulation, no colouring, no saturation, wet only.
-inline void makePlainEcho (SorvaneProcessor& processor, float timeMs, float feedback = 0.0f)
+inline void makePlainEcho (Engine& e, float timeMs, float feedback = 0.0f)
 {
-    setParameters (processor, { { "sync", 0 }, { "timeMs", timeMs }, { "mode", 0 }, { "feedback", feedback }, { "tone", 18000 }, { "hpf", 20 }, { "modDepth", 0 }, { "saturation", 0 }, { "ducking", 0 }, { "mix", 100 }, { "outputDb", 0 } });
+    setParameters (e, plainEcho (timeMs, feedback));
 }
 
-// Main buses of mainChannels (1 or 2); the sidechain bus disabled (0) or of 1 or 2 channels.
-inline void setLayout (SorvaneProcessor& processor, int mainChannels, int sidechainChannels = 0)
-{
-    const auto set = [] (int channels)
-    { return channels == 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::canonicalChannelSet (channels); };
+// The target delay the block's values give, as the processor publishes it.
+inline float targetDelayMs (const Engine& e) { return e.parameters.forEngine (e.bpm).targetMs; }
 
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (set (mainChannels));
-    layout.inputBuses.add (set (sidechainChannels));
-    layout.outputBuses.add (set (mainChannels));
-    ASSERT_TRUE (processor.setBusesLayout (layout));
+// mainChannels 1 or 2; sidechainChannels 0 (none), 1 or 2.
+inline void prepare (Engine& e, double sampleRate, int mainChannels = 2, int sidechainChannels = 0)
+{
+    e.mainChannels = mainChannels;
+    e.sidechainChannels = sidechainChannels;
+    e.engine.prepare (sampleRate, e.parameters.forEngine (e.bpm));
 }
 
-inline void prepare (SorvaneProcessor& processor, double sampleRate, int blockSize, int mainChannels = 2, int sidechainChannels = 0)
+// One block of io (main channels, then sidechain channels), in place.
+inline void renderBlock (Engine& e, juce::AudioBuffer<float>& io, int start, int size)
 {
-    setLayout (processor, mainChannels, sidechainChannels);
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
-}
-
-// Processes io (main channels, then sidechain channels) in consecutive blocks
-// whose sizes repeat the given pattern.
-inline void render (SorvaneProcessor& processor, juce::AudioBuffer<float>& io, std::vector<int> blockSizes)
-{
-    juce::MidiBuffer midi;
-    size_t next = 0;
-    for (int start = 0; start < io.getNumSamples();)
+    const juce::ScopedNoDenormals noDenormals;
+    EngineBlock block;
+    block.numSamples = size;
+    block.left = io.getWritePointer (0, start);
+    block.right = e.mainChannels > 1 ? io.getWritePointer (1, start) : nullptr;
+    if (e.sidechainChannels > 0)
     {
-        const int size = std::min (blockSizes[next++ % blockSizes.size()], io.getNumSamples() - start);
-        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), io.getNumChannels(), start, size);
-        processor.processBlock (block, midi);
-        start += size;
+        block.sidechainLeft = io.getReadPointer (e.mainChannels, start);
+        block.sidechainRight = io.getReadPointer (e.mainChannels + e.sidechainChannels - 1, start);
     }
+    const auto peaks = e.engine.process (block, e.parameters.forEngine (e.bpm));
+    e.peaks = { std::max (e.peaks.input, peaks.input), std::max (e.peaks.output, peaks.output), std::max (e.peaks.duck, peaks.duck) };
 }
 
-inline void render (SorvaneProcessor& processor, juce::AudioBuffer<float>& io, int blockSize = 512)
+// Processes io in consecutive blocks whose sizes repeat the given pattern.
+inline void render (Engine& e, juce::AudioBuffer<float>& io, const std::vector<int>& blockSizes)
 {
-    render (processor, io, std::vector<int> { blockSize });
+    forEachBlock (io.getNumSamples(), blockSizes, [&] (int start, int size)
+                  { renderBlock (e, io, start, size); });
 }
 
-inline juce::AudioBuffer<float> silence (int channels, int length)
+inline void render (Engine& e, juce::AudioBuffer<float>& io, int blockSize = 512)
 {
-    juce::AudioBuffer<float> buffer (channels, length);
-    buffer.clear();
-    return buffer;
+    render (e, io, std::vector<int> { blockSize });
 }
 
-inline juce::AudioBuffer<float> impulse (int channels, int length, int at = 0, float amplitude = 1.0f)
-{
-    auto buffer = silence (channels, length);
-    for (int c = 0; c < channels; ++c)
-        buffer.setSample (c, at, amplitude);
-    return buffer;
-}
-
-// Index of the largest absolute sample in [from, to).
-inline int peakIndex (const juce::AudioBuffer<float>& buffer, int channel, int from = 0, int to = -1)
-{
-    if (to < 0)
-        to = buffer.getNumSamples();
-    int best = from;
-    for (int i = from; i < to; ++i)
-        if (std::abs (buffer.getSample (channel, i)) > std::abs (buffer.getSample (channel, best)))
-            best = i;
-    return best;
-}
-
-inline float peakIn (const juce::AudioBuffer<float>& buffer, int channel, int from, int to)
-{
-    return buffer.getMagnitude (channel, from, to - from);
-}
-
-// Energy-weighted position of the samples in [from, to): the centre of an
-// interpolated impulse, to a fraction of a sample.
-inline double centroid (const juce::AudioBuffer<float>& buffer, int channel, int from, int to)
-{
-    double weighted = 0.0, total = 0.0;
-    for (int i = from; i < to; ++i)
-    {
-        const double e = (double) buffer.getSample (channel, i) * buffer.getSample (channel, i);
-        weighted += e * i;
-        total += e;
-    }
-    return total > 0.0 ? weighted / total : -1.0;
-}
-
-inline float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channels)
-{
-    float worst = 0.0f;
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < std::min (a.getNumSamples(), b.getNumSamples()); ++i)
-            worst = std::max (worst, std::abs (a.getSample (c, i) - b.getSample (c, i)));
-    return worst;
-}
-
-// A decaying plucked tone with a bright attack, as a test source.
-inline float pluck (int sampleIndex, double sampleRate, double frequency, double startSeconds)
-{
-    const double t = sampleIndex / sampleRate - startSeconds;
-    if (t < 0.0)
-        return 0.0f;
-    const double envelope = std::exp (-t * 9.0);
-    const double tone = std::sin (juce::MathConstants<double>::twoPi * frequency * t) + 0.4 * std::sin (juce::MathConstants<double>::twoPi * 3.0 * frequency * t) + 0.2 * std::sin (juce::MathConstants<double>::twoPi * 5.0 * frequency * t);
-    return (float) (0.45 * envelope * tone);
-}
+// The largest peaks since the last call.
+inline BlockPeaks takePeaks (Engine& e) { return std::exchange (e.peaks, {}); }
 } // namespace EngineHarness

@@ -1,10 +1,10 @@
-#include "EngineHarness.h"
+#include "ProcessorHarness.h"
 #include "TestOutput.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 
-using namespace EngineHarness;
+using namespace ProcessorHarness;
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "EngineHarness.h"
+#include "ProcessorHarness.h"
 #include "RealtimeProbes.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-using namespace EngineHarness;
+using namespace ProcessorHarness;
 
 TEST (RealTime, ProcessBlockNeitherAllocatesNorLocks)
 {

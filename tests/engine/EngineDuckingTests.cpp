@@ -21,9 +21,9 @@ struct Detector
 // the engine publishes for one more block.
 float settledDepth (const Detector& d, float sensDb, float ducking = 1.0f)
 {
-    SorvaneProcessor processor;
-    setParameters (processor, { { "ducking", ducking }, { "duckSens", sensDb }, { "duckSource", d.external ? 1.0f : 0.0f }, { "duckAttack", 0.1f }, { "duckRelease", 10.0f } });
-    prepare (processor, rate, 512, 2, d.sidechainChannels);
+    Engine engine;
+    setParameters (engine, { { "ducking", ducking }, { "duckSens", sensDb }, { "duckSource", d.external ? 1.0f : 0.0f }, { "duckAttack", 0.1f }, { "duckRelease", 10.0f } });
+    prepare (engine, rate, 2, d.sidechainChannels);
 
     juce::AudioBuffer<float> io (2 + d.sidechainChannels, settle);
     for (int i = 0; i < settle; ++i)
@@ -36,11 +36,11 @@ float settledDepth (const Detector& d, float sensDb, float ducking = 1.0f)
             io.setSample (2 + c, i, sign * d.sidechainLevel);
     }
     juce::AudioBuffer<float> first (io.getArrayOfWritePointers(), io.getNumChannels(), 0, settle - 512);
-    render (processor, first);
-    processor.feed.duckPeak.exchange (0.0f);
+    render (engine, first);
+    takePeaks (engine);
     juce::AudioBuffer<float> last (io.getArrayOfWritePointers(), io.getNumChannels(), settle - 512, 512);
-    render (processor, last);
-    return processor.feed.duckPeak.exchange (0.0f);
+    render (engine, last);
+    return takePeaks (engine).duck;
 }
 
 const float minus48Db = std::pow (10.0f, -48.0f / 20.0f);
@@ -96,33 +96,16 @@ TEST (Ducking, NoDepthAtZeroWhateverTheDetector)
     EXPECT_EQ (settledDepth ({ 1, 0, 0, false }, 24.0f, 0.0f), 0.0f);
 }
 
-TEST (Ducking, SidechainStateFollowsTheBus)
-{
-    const struct
-    {
-        int sidechainChannels;
-        bool active;
-    } cases[] = { { 0, false }, { 1, true }, { 2, true } };
-    for (const auto& c : cases)
-    {
-        SorvaneProcessor processor;
-        prepare (processor, rate, 64, 2, c.sidechainChannels);
-        auto io = silence (2 + c.sidechainChannels, 64);
-        render (processor, io);
-        EXPECT_EQ (processor.feed.sidechainActive.load(), c.active) << c.sidechainChannels << " channels";
-    }
-}
-
 TEST (Ducking, SameGainOnBothWetChannels)
 {
     // Different material left and right; the ducked wet signal divided by
     // the unducked one is the duck gain, and it must be the same on both.
     const auto render = [] (float ducking)
     {
-        SorvaneProcessor processor;
-        makePlainEcho (processor, 50.0f, 60.0f);
-        setParameters (processor, { { "ducking", ducking }, { "duckSens", 6.0f } });
-        prepare (processor, rate, 256);
+        Engine engine;
+        makePlainEcho (engine, 50.0f, 60.0f);
+        setParameters (engine, { { "ducking", ducking }, { "duckSens", 6.0f } });
+        prepare (engine, rate);
         juce::AudioBuffer<float> io (2, (int) rate);
         for (int i = 0; i < io.getNumSamples(); ++i)
         {
@@ -131,7 +114,7 @@ TEST (Ducking, SameGainOnBothWetChannels)
             io.setSample (0, i, (float) (gate * 0.6 * std::sin (juce::MathConstants<double>::twoPi * 440.0 * t)));
             io.setSample (1, i, (float) (gate * 0.3 * std::sin (juce::MathConstants<double>::twoPi * 660.0 * t + 1.0)));
         }
-        EngineHarness::render (processor, io, 256);
+        EngineHarness::render (engine, io, 256);
         return io;
     };
     const auto open = render (0.0f);

@@ -1,7 +1,5 @@
 #include "ReferenceDelay.h"
 
-#include "dsp/DelayMath.h"
-
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -24,42 +22,6 @@ void resetTo (Smoother& s, double rate, double seconds, float value)
     s.setCurrentAndTargetValue (value);
 }
 } // namespace
-
-bool RawParameters::set (const char* id, float value)
-{
-    const std::pair<const char*, float*> fields[] = {
-        { "bypass", &bypass }, { "sync", &sync }, { "division", &division }, { "timeMs", &timeMs }, { "mode", &mode }, { "feedback", &feedback }, { "tone", &tone }, { "hpf", &lowCut }, { "modDepth", &modDepth }, { "modRate", &modRate }, { "saturation", &saturation }, { "ducking", &ducking }, { "mix", &mix }, { "outputDb", &outputDb }, { "duckSource", &duckSource }, { "duckAttack", &duckAttack }, { "duckRelease", &duckRelease }, { "duckSens", &duckSens }
-    };
-    for (const auto& [name, field] : fields)
-        if (std::strcmp (name, id) == 0)
-        {
-            *field = value;
-            return true;
-        }
-    return false;
-}
-
-EngineParameters RawParameters::forEngine (double bpm) const
-{
-    EngineParameters p;
-    p.targetMs = DelayMath::targetDelayMs (sync >= 0.5f, choiceAt<Division> ((int) division), timeMs, bpm);
-    p.bypass = bypass >= 0.5f;
-    p.mode = choiceAt<StereoMode> ((int) mode);
-    p.feedback = feedback;
-    p.tone = tone;
-    p.lowCut = lowCut;
-    p.modDepth = modDepth;
-    p.modRate = modRate;
-    p.saturation = saturation;
-    p.ducking = ducking;
-    p.mix = mix;
-    p.outputDb = outputDb;
-    p.duckSource = choiceAt<DuckSource> ((int) duckSource);
-    p.duckAttack = duckAttack;
-    p.duckRelease = duckRelease;
-    p.duckSens = duckSens;
-    return p;
-}
 
 float ReferenceDelay::targetMs (const RawParameters& p, double bpm) const
 {

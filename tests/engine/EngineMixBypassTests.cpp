@@ -24,13 +24,13 @@ juce::AudioBuffer<float> toneBurst (int length, int burstLength)
 // Renders the burst through a plain 100 ms echo with the given mix and gain.
 juce::AudioBuffer<float> renderMix (float mixPercent, float outputDb, std::vector<Setting> extra = {})
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, 100.0f, 40.0f);
-    setParameters (processor, { { "mix", mixPercent }, { "outputDb", outputDb } });
-    setParameters (processor, extra);
-    prepare (processor, rate, 256);
+    Engine engine;
+    makePlainEcho (engine, 100.0f, 40.0f);
+    setParameters (engine, { { "mix", mixPercent }, { "outputDb", outputDb } });
+    setParameters (engine, extra);
+    prepare (engine, rate);
     auto io = toneBurst (echoAt * 4, echoAt * 2);
-    render (processor, io, 256);
+    render (engine, io, 256);
     return io;
 }
 } // namespace
@@ -63,9 +63,9 @@ TEST (MixAndGain, OutputGainScalesDryAndWet)
 
 TEST (Bypass, FullyOnGivesTheInputBitForBitWhateverTheSettings)
 {
-    SorvaneProcessor processor;
-    setParameters (processor, { { "bypass", 1 }, { "feedback", 95 }, { "saturation", 1 }, { "modDepth", 8 }, { "ducking", 1 }, { "duckSource", 1 }, { "mix", 73 }, { "outputDb", 12 }, { "mode", 3 } });
-    prepare (processor, rate, 333, 2, 2);
+    Engine engine;
+    setParameters (engine, { { "bypass", 1 }, { "feedback", 95 }, { "saturation", 1 }, { "modDepth", 8 }, { "ducking", 1 }, { "duckSource", 1 }, { "mix", 73 }, { "outputDb", 12 }, { "mode", 3 } });
+    prepare (engine, rate, 2, 2);
 
     juce::Random random (5);
     juce::AudioBuffer<float> io (4, (int) rate);
@@ -73,7 +73,7 @@ TEST (Bypass, FullyOnGivesTheInputBitForBitWhateverTheSettings)
         for (int i = 0; i < io.getNumSamples(); ++i)
             io.setSample (c, i, 2.0f * random.nextFloat() - 1.0f);
     const auto input = io;
-    render (processor, io, 333);
+    render (engine, io, 333);
     EXPECT_EQ (maxDifference (io, input, 2), 0.0f);
 }
 
@@ -83,20 +83,18 @@ namespace
 // number of samples and off again after a second; returns the output.
 juce::AudioBuffer<float> renderWithBypassWindow (int bypassFrom, int bypassLength)
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, 200.0f);
-    prepare (processor, rate, 480);
+    Engine engine;
+    makePlainEcho (engine, 200.0f);
+    prepare (engine, rate);
 
     auto io = impulse (2, (int) rate * 2, 0);
-    juce::MidiBuffer midi;
     for (int start = 0; start < io.getNumSamples(); start += 480)
     {
         if (start == bypassFrom)
-            setParameter (processor, "bypass", 1.0f);
+            setParameter (engine, "bypass", 1.0f);
         if (start == bypassFrom + bypassLength)
-            setParameter (processor, "bypass", 0.0f);
-        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), 2, start, 480);
-        processor.processBlock (block, midi);
+            setParameter (engine, "bypass", 0.0f);
+        renderBlock (engine, io, start, 480);
     }
     return io;
 }
@@ -131,21 +129,19 @@ TEST (Bypass, ToggleCrossfadesOverTenMilliseconds)
     // per sample, the repeats fading out with the ramp.
     const auto make = [] (bool toggle)
     {
-        SorvaneProcessor processor;
-        makePlainEcho (processor, 50.0f, 30.0f);
-        prepare (processor, rate, 480);
+        Engine engine;
+        makePlainEcho (engine, 50.0f, 30.0f);
+        prepare (engine, rate);
         auto io = silence (2, 48000);
         for (int i = 0; i < io.getNumSamples(); ++i)
             for (int c = 0; c < 2; ++c)
                 io.setSample (c, i, (float) (0.4 * std::sin (0.05 * i + c)));
         const auto input = io;
-        juce::MidiBuffer midi;
         for (int start = 0; start < io.getNumSamples(); start += 480)
         {
             if (toggle && start == 24000)
-                setParameter (processor, "bypass", 1.0f);
-            juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), 2, start, 480);
-            processor.processBlock (block, midi);
+                setParameter (engine, "bypass", 1.0f);
+            renderBlock (engine, io, start, 480);
         }
         return std::make_pair (input, io);
     };

@@ -15,14 +15,14 @@ constexpr float feedback = 0.5f;
 // feedback; returns the peak of each repeat (1, 2, 3, 4) on each side.
 std::array<std::array<float, 4>, 2> repeatLevels (int mode, int mainChannels)
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, 100.0f, feedback * 100.0f);
-    setParameter (processor, "mode", (float) mode);
-    prepare (processor, rate, 512, mainChannels);
+    Engine engine;
+    makePlainEcho (engine, 100.0f, feedback * 100.0f);
+    setParameter (engine, "mode", (float) mode);
+    prepare (engine, rate, mainChannels);
     auto io = silence (mainChannels, period * 6);
     for (int i = 0; i < 480; ++i)
         io.setSample (0, i, (float) (std::sin (juce::MathConstants<double>::pi * i / 480.0) * std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / rate)));
-    render (processor, io);
+    render (engine, io);
 
     std::array<std::array<float, 4>, 2> levels {};
     for (int channel = 0; channel < mainChannels; ++channel)
@@ -79,15 +79,15 @@ TEST (StereoRouting, MidSideEqualsStereoWithinFloatRounding)
 {
     const auto render = [] (int mode)
     {
-        SorvaneProcessor processor;
-        setParameters (processor, { { "mode", (float) mode }, { "feedback", 80 }, { "mix", 60 }, { "saturation", 0.6f } });
-        prepare (processor, rate, 256);
+        Engine engine;
+        setParameters (engine, { { "mode", (float) mode }, { "feedback", 80 }, { "mix", 60 }, { "saturation", 0.6f } });
+        prepare (engine, rate);
         juce::Random random (9);
         juce::AudioBuffer<float> io (2, (int) rate * 2);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < io.getNumSamples(); ++i)
                 io.setSample (c, i, i < 12000 ? random.nextFloat() - 0.5f : 0.0f);
-        EngineHarness::render (processor, io, 256);
+        EngineHarness::render (engine, io, 256);
         return io;
     };
     const auto stereo = render (0);

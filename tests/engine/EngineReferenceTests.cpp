@@ -9,12 +9,6 @@
 
 namespace
 {
-struct Setting
-{
-    const char* id;
-    float value;
-};
-
 struct Change
 {
     double atSeconds;

@@ -10,33 +10,32 @@ constexpr double rate = 48000.0;
 // The host's tempo and the time smoother settle before the impulse.
 constexpr int settle = 24000;
 
+// The rows without a tempo from the host, which the processor answers,
+// are in tests/unit/HostTempoTests.cpp.
 struct TimingCase
 {
     const char* name;
     bool sync;
     int division;
     float timeMs;
-    std::optional<double> bpm; // none: no tempo from the host
-    bool playHead;
+    double bpm;
     double expectedMs;
 };
 
 const TimingCase timingCases[] = {
-    { "FreeTime", false, 4, 250.0f, 120.0, true, 250.0 },
-    { "FreeTimeFraction", false, 4, 333.3f, 120.0, true, 333.3 },
-    { "Half", true, 0, 375, 120.0, true, 1000.0 },
-    { "Quarter", true, 1, 375, 120.0, true, 500.0 },
-    { "DottedQuarter", true, 2, 375, 120.0, true, 750.0 },
-    { "Eighth", true, 3, 375, 120.0, true, 250.0 },
-    { "DottedEighth", true, 4, 375, 120.0, true, 375.0 },
-    { "EighthTriplet", true, 5, 375, 120.0, true, 1000.0 / 6.0 },
-    { "Sixteenth", true, 6, 375, 120.0, true, 125.0 },
-    { "DottedSixteenth", true, 7, 375, 120.0, true, 187.5 },
-    { "NoPlayHead", true, 1, 375, std::nullopt, false, 60000.0 / 138.0 },
-    { "PlayHeadWithoutTempo", true, 1, 375, std::nullopt, true, 60000.0 / 138.0 },
-    { "TempoZero", true, 4, 375, 0.0, true, 2000.0 },
-    { "TempoNegative", true, 4, 375, -60.0, true, 2000.0 },
-    { "HalfAtThirtyClamped", true, 0, 375, 30.0, true, 2000.0 },
+    { "FreeTime", false, 4, 250.0f, 120.0, 250.0 },
+    { "FreeTimeFraction", false, 4, 333.3f, 120.0, 333.3 },
+    { "Half", true, 0, 375, 120.0, 1000.0 },
+    { "Quarter", true, 1, 375, 120.0, 500.0 },
+    { "DottedQuarter", true, 2, 375, 120.0, 750.0 },
+    { "Eighth", true, 3, 375, 120.0, 250.0 },
+    { "DottedEighth", true, 4, 375, 120.0, 375.0 },
+    { "EighthTriplet", true, 5, 375, 120.0, 1000.0 / 6.0 },
+    { "Sixteenth", true, 6, 375, 120.0, 125.0 },
+    { "DottedSixteenth", true, 7, 375, 120.0, 187.5 },
+    { "TempoZero", true, 4, 375, 0.0, 2000.0 },
+    { "TempoNegative", true, 4, 375, -60.0, 2000.0 },
+    { "HalfAtThirtyClamped", true, 0, 375, 30.0, 2000.0 },
 };
 
 class ImpulseTiming : public ::testing::TestWithParam<TimingCase>
@@ -47,18 +46,16 @@ class ImpulseTiming : public ::testing::TestWithParam<TimingCase>
 TEST_P (ImpulseTiming, EchoArrivesAtTheDelayTime)
 {
     const auto c = GetParam();
-    SorvaneProcessor processor;
-    TestPlayHead playHead;
-    playHead.bpm = c.bpm;
-    if (c.playHead)
-        processor.setPlayHead (&playHead);
-    makePlainEcho (processor, c.timeMs);
-    setParameters (processor, { { "sync", c.sync ? 1.0f : 0.0f }, { "division", (float) c.division } });
-    prepare (processor, rate, 512);
+    Engine engine;
+    makePlainEcho (engine, c.timeMs);
+    setParameters (engine, { { "sync", c.sync ? 1.0f : 0.0f }, { "division", (float) c.division } });
+    prepare (engine, rate);
+    // As in the processor, the host's tempo arrives with the first block.
+    engine.bpm = c.bpm;
 
     const int expected = (int) std::lround (c.expectedMs * 0.001 * rate);
     auto io = impulse (2, settle + expected + 2000, settle);
-    render (processor, io);
+    render (engine, io);
 
     for (int channel = 0; channel < 2; ++channel)
     {
@@ -66,7 +63,7 @@ TEST_P (ImpulseTiming, EchoArrivesAtTheDelayTime)
         EXPECT_NEAR (found, expected, 1) << "channel " << channel;
         EXPECT_GT (peakIn (io, channel, settle + found - 1, settle + found + 2), 0.5f);
     }
-    EXPECT_NEAR (processor.feed.targetDelayMs.load(), c.expectedMs, 1.0e-3);
+    EXPECT_NEAR (targetDelayMs (engine), c.expectedMs, 1.0e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P (TempoDivisionsAndClamps,
@@ -81,10 +78,10 @@ namespace
 // delays in ms, found as the centre of each echo.
 std::vector<std::vector<double>> echoDelays (float timeMs, float depthMs, float rateHz)
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, timeMs);
-    setParameters (processor, { { "modDepth", depthMs }, { "modRate", rateHz } });
-    prepare (processor, rate, 512);
+    Engine engine;
+    makePlainEcho (engine, timeMs);
+    setParameters (engine, { { "modDepth", depthMs }, { "modRate", rateHz } });
+    prepare (engine, rate);
 
     const int spacing = (int) (0.06 * rate);
     const int count = 60;
@@ -92,7 +89,7 @@ std::vector<std::vector<double>> echoDelays (float timeMs, float depthMs, float 
     for (int k = 0; k < count; ++k)
         for (int channel = 0; channel < 2; ++channel)
             io.setSample (channel, k * spacing, 1.0f);
-    render (processor, io);
+    render (engine, io);
 
     std::vector<std::vector<double>> delays (2);
     const int nominal = (int) (timeMs * 0.001 * rate);
@@ -135,10 +132,10 @@ TEST (Modulation, ShortTimesNeverFallBelowOneMillisecond)
 
 TEST (Modulation, DepthZeroRunsBothLinesAtTheSameDelay)
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, 300.0f, 60.0f);
-    setParameters (processor, { { "modDepth", 0.0f }, { "modRate", 2.0f } });
-    prepare (processor, rate, 512);
+    Engine engine;
+    makePlainEcho (engine, 300.0f, 60.0f);
+    setParameters (engine, { { "modDepth", 0.0f }, { "modRate", 2.0f } });
+    prepare (engine, rate);
 
     juce::Random random (11);
     auto io = silence (2, (int) rate * 2);
@@ -148,7 +145,7 @@ TEST (Modulation, DepthZeroRunsBothLinesAtTheSameDelay)
         io.setSample (0, i, x);
         io.setSample (1, i, x);
     }
-    render (processor, io);
+    render (engine, io);
     EXPECT_EQ (maxDifference (io, juce::AudioBuffer<float> (io.getArrayOfWritePointers() + 1, 1, io.getNumSamples()), 1), 0.0f);
     EXPECT_GT (io.getMagnitude (0, 14400, 4800), 0.05f);
 }

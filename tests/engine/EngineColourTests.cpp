@@ -23,12 +23,12 @@ double magnitudeAt (const juce::AudioBuffer<float>& buffer, int from, int length
 
 TEST (FeedbackColour, EachRepeatIsDarkerAndThinnerThanTheOneBefore)
 {
-    SorvaneProcessor processor;
-    makePlainEcho (processor, 100.0f, 90.0f);
-    setParameters (processor, { { "tone", 3000 }, { "hpf", 300 } });
-    prepare (processor, rate, 512);
+    Engine engine;
+    makePlainEcho (engine, 100.0f, 90.0f);
+    setParameters (engine, { { "tone", 3000 }, { "hpf", 300 } });
+    prepare (engine, rate);
     auto io = impulse (2, period * 7, 0);
-    render (processor, io);
+    render (engine, io);
 
     // Each repeat starts a period after the last and has died away well
     // before the next one.
@@ -53,11 +53,11 @@ TEST (FeedbackColour, SaturationOffPassesTheLineInputsUnchanged)
     // proportion to a quiet one: nothing non-linear is left in the loop.
     const auto render = [] (float amplitude)
     {
-        SorvaneProcessor processor;
-        makePlainEcho (processor, 100.0f, 70.0f);
-        prepare (processor, rate, 512);
+        Engine engine;
+        makePlainEcho (engine, 100.0f, 70.0f);
+        prepare (engine, rate);
         auto io = impulse (2, period * 4, 0, amplitude);
-        EngineHarness::render (processor, io);
+        EngineHarness::render (engine, io);
         return io;
     };
     const auto quiet = render (0.01f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RawParameters.h"
 #include "dsp/DelayEngine.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -7,22 +8,6 @@
 
 #include <array>
 #include <vector>
-
-// The parameter values as the tree holds them, by name; a fresh instance's
-// values to start with.
-struct RawParameters
-{
-    float bypass = 0, sync = 1, division = 4, timeMs = 375, mode = 1, feedback = 35, tone = 6000, lowCut = 120;
-    float modDepth = 2.5f, modRate = 0.13f, saturation = 0.25f, ducking = 0, mix = 21, outputDb = 0;
-    float duckSource = 0, duckAttack = 5, duckRelease = 120, duckSens = 0;
-
-    // Sets the parameter with that identifier; false for an unknown one.
-    bool set (const char* id, float value);
-
-    // The block values the engine is given for these raw values, read as the
-    // plug-in reads them (switches from 0.5, choices truncated).
-    EngineParameters forEngine (double bpm) const;
-};
 
 // The delay written the plain way, with JUCE's own delay line, filter and
 // smoothers and the standard library's sin, tanh, log10 and fma, step by
