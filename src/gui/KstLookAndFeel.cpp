@@ -1,5 +1,7 @@
 #include "gui/KstLookAndFeel.h"
 
+#include <cmath>
+
 namespace Kst
 {
 namespace
@@ -55,11 +57,23 @@ void paintPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSiz
     g.setGradientFill ({ Col::metalLight.withAlpha (0.35f), x, y, Col::metalDark.withAlpha (0.1f), x + w, y + h, false });
     g.drawRoundedRectangle (nonNegativeRect (x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f), cornerSize, 1.0f);
 
-    const auto edgeWidth = w - 2.0f * cornerSize;
-    g.setColour (juce::Colours::black.withAlpha (0.85f));
-    g.fillRect (juce::Rectangle<float> (x + cornerSize, y, edgeWidth, 2.0f));
+    // The shade along the top covers the outline there, corners included, so
+    // the corners run on into the bevel line beneath it.
+    constexpr float shadeHeight = 2.0f;
+    {
+        const juce::Graphics::ScopedSaveState withinThePanel (g);
+        juce::Path panel;
+        panel.addRoundedRectangle (area, cornerSize);
+        g.reduceClipRegion (panel);
+        g.setColour (juce::Colours::black.withAlpha (0.85f));
+        g.fillRect (juce::Rectangle<float> (x, y, w, shadeHeight));
+    }
+
+    // The bevel reaches the outline's corner arcs, at the middle of its row.
+    const auto radius = cornerSize - 0.5f, rise = juce::jmax (0.0f, cornerSize - shadeHeight - 0.5f);
+    const auto bevelInset = cornerSize - std::sqrt (juce::jmax (0.0f, radius * radius - rise * rise));
     g.setColour (Col::metalLight.withAlpha (0.1f));
-    g.fillRect (juce::Rectangle<float> (x + cornerSize, y + 2.0f, edgeWidth, 1.0f));
+    g.fillRect (nonNegativeRect (x + bevelInset, y + shadeHeight, w - 2.0f * bevelInset, 1.0f));
 }
 
 LookAndFeel::LookAndFeel()

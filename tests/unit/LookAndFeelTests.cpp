@@ -205,4 +205,37 @@ TEST (Panel, IsASunkenAreaWithAShadowedTopEdge)
     EXPECT_TRUE (isTransparent (image, { 0, 0, 120, 9 }));
 }
 
+TEST (Panel, ItsCornersRunOnIntoTheTopLineBelowTheShade)
+{
+    // At 200 %, where a corner that stops short of the top line shows.
+    constexpr int scale = 2;
+    const juce::Rectangle<float> panel (10.0f, 10.0f, 100.0f, 60.0f);
+    juce::Image image (juce::Image::ARGB, 120 * scale, 80 * scale, true);
+    {
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale ((float) scale));
+        Kst::paintPanel (g, panel, 8.0f);
+    }
+    saveForReview ("panel-at-200", { image }, 2);
+
+    // The shade takes the top two pixels, the top line the third; the
+    // corners' arcs meet that line a few pixels in from the sides.
+    const juce::Range<int> shadeRows (10 * scale, 12 * scale), lineRows (12 * scale, 13 * scale);
+    const auto lit = [&image] (int x, juce::Range<int> rows, int level)
+    {
+        for (int y = rows.getStart(); y < rows.getEnd(); ++y)
+            if (image.getPixelAt (x, y).getRed() > level)
+                return true;
+        return false;
+    };
+    int outlineAboveTheShade = 0, noTopLine = 0;
+    for (int x = (10 + 4) * scale; x < (110 - 4) * scale; ++x)
+    {
+        outlineAboveTheShade += lit (x, shadeRows, 40) ? 1 : 0;
+        noTopLine += lit (x, lineRows, 15) ? 0 : 1;
+    }
+    EXPECT_EQ (outlineAboveTheShade, 0) << "columns with the outline above the shade";
+    EXPECT_EQ (noTopLine, 0) << "columns without the top line";
+}
+
 } // namespace
