@@ -106,6 +106,29 @@ void BM_IdleTick (benchmark::State& state)
 }
 BENCHMARK (BM_IdleTick)->Unit (benchmark::kMicrosecond);
 
+// One VU meter painting a frame it has not shown yet, as it does while the
+// level moves, at the zoom in per cent given: below the strip's own size the
+// frame is shrunk first.
+void BM_MeterNewFramePaint (benchmark::State& state)
+{
+    const auto scale = (float) state.range (0) / 100.0f;
+    const auto artwork = Artwork::acquire (Artwork::resolutionFor (scale));
+    VUMeter meter;
+    meter.setBounds (0, 0, 150, 150);
+    meter.setFilmstrip (artwork->vuStrip);
+    const auto side = juce::roundToInt (150.0f * scale);
+    juce::Image canvas (juce::Image::ARGB, side, side, true);
+
+    for (auto _ : state)
+    {
+        meter.frameIndex = (meter.frameIndex + 1) % 128;
+        juce::Graphics g (canvas);
+        g.addTransform (juce::AffineTransform::scale (scale));
+        meter.paintEntireComponent (g, true);
+    }
+}
+BENCHMARK (BM_MeterNewFramePaint)->Arg (75)->Arg (100)->Arg (150)->Arg (200)->Unit (benchmark::kMicrosecond);
+
 juce::Image decodeWithJuce (const void* data, size_t size)
 {
     juce::MemoryInputStream stream (data, size, false);

@@ -1,6 +1,7 @@
 #include "gui/DisplayComponents.h"
 
 #include "gui/KstLookAndFeel.h"
+#include "gui/ShrunkImage.h"
 
 namespace
 {
@@ -11,6 +12,19 @@ void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<f
     g.setColour (Kst::Col::metalLight);
     g.setFont (Kst::makeFont (11.0f, true, 0.2f));
     g.drawText (text, area, juce::Justification::centred, true);
+}
+
+// The square moved by less than a device pixel so that it starts on a whole
+// one and spans `deviceSide` of them: a frame shrunk to that many pixels then
+// lands pixel on pixel instead of being blurred across two. The top-level
+// component starts on a whole device pixel, in a window or a snapshot.
+juce::Rectangle<float> onWholeDevicePixels (const juce::Component& component, juce::Rectangle<int> square, float deviceScale, int deviceSide)
+{
+    const auto inTopLevel = component.getTopLevelComponent()->getLocalArea (&component, square.toFloat());
+    const auto topLevelToDevice = deviceScale * (float) square.getWidth() / inTopLevel.getWidth();
+    const auto deviceOrigin = inTopLevel.getPosition() * topLevelToDevice;
+    const auto shift = (deviceOrigin.roundToInt().toFloat() - deviceOrigin) / deviceScale;
+    return { (float) square.getX() + shift.x, (float) square.getY() + shift.y, (float) deviceSide / deviceScale, (float) deviceSide / deviceScale };
 }
 
 void drawBypassTag (juce::Graphics& g, int w, int h)
@@ -37,6 +51,7 @@ VUMeter::~VUMeter() = default;
 void VUMeter::setFilmstrip (const PendingImage& newFilmstrip)
 {
     filmstrip = newFilmstrip;
+    shrunk = {};
     repaint();
 }
 
@@ -57,20 +72,30 @@ void VUMeter::paint (juce::Graphics& g)
     const auto meterHeight = h - ch;
     const auto side = juce::jmin (w, meterHeight);
     const auto source = Kst::filmstripFrame (strip, frameIndex);
+    const juce::Rectangle<int> square (w / 2 - side / 2, meterHeight / 2 - side / 2, side, side);
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (strip,
-                 w / 2 - side / 2,
-                 meterHeight / 2 - side / 2,
-                 side,
-                 side,
-                 source.getX(),
-                 source.getY(),
-                 source.getWidth(),
-                 source.getHeight());
+    // A frame drawn smaller than the strip's is shrunk first, so the scale's
+    // fine figures stay even; drawn as large or larger, it is drawn as it is.
+    const auto deviceScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto deviceSide = juce::roundToInt ((float) side * deviceScale);
+    if (deviceSide > 0 && deviceSide < source.getWidth())
+        g.drawImage (shrunkFrame (strip, source, deviceSide), onWholeDevicePixels (*this, square, deviceScale, deviceSide));
+    else
+        g.drawImage (strip, square.getX(), square.getY(), side, side, source.getX(), source.getY(), source.getWidth(), source.getHeight());
 
     if (caption.isNotEmpty())
         drawCaption (g, caption, juce::Rectangle<int> (0, meterHeight, w, ch).toFloat());
+}
+
+const juce::Image& VUMeter::shrunkFrame (const juce::Image& strip, juce::Rectangle<int> frame, int side)
+{
+    if (! shrunk.isValid() || shrunkFrom != frame || shrunk.getWidth() != side)
+    {
+        shrunk = shrunkByArea (strip, frame, side, side);
+        shrunkFrom = frame;
+    }
+    return shrunk;
 }
 
 DuckMeter::DuckMeter()

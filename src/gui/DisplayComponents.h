@@ -20,8 +20,15 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    // The frame at this many device pixels a side, shrunk from the strip's.
+    const juce::Image& shrunkFrame (const juce::Image& strip, juce::Rectangle<int> frame, int side);
+
     PendingImage filmstrip;
     juce::String caption;
+
+    // The last frame shrunk, kept while the meter rests on it.
+    juce::Image shrunk;
+    juce::Rectangle<int> shrunkFrom;
 
 public:
     float level = 0.0f;

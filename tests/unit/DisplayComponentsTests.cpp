@@ -70,6 +70,70 @@ TEST (VUMeter, DrawsTheFrameSquareAboveItsCaptionStrip)
     EXPECT_GT (captionPixels, 20);
 }
 
+// In every frame, columns of one black pixel and two white ones in turn:
+// strokes finer than a screen pixel when the frame is drawn at a third of
+// its size, like the figures on a VU scale drawn small.
+juce::Image finelyStripedStrip (int frameSize, int frames)
+{
+    juce::Image strip (juce::Image::ARGB, frameSize, frameSize * frames, false);
+    for (int y = 0; y < strip.getHeight(); ++y)
+        for (int x = 0; x < frameSize; ++x)
+            strip.setPixelAt (x, y, x % 3 == 0 ? juce::Colours::black : juce::Colours::white);
+    return strip;
+}
+
+struct ShrinkCase
+{
+    const char* zoom;
+    float scale;
+    int frameSize; // three times the frame's side on the screen
+};
+
+void PrintTo (const ShrinkCase& c, std::ostream* os)
+{
+    *os << c.zoom << " %";
+}
+
+class VUMeterDrawnSmaller : public ::testing::TestWithParam<ShrinkCase>
+{
+};
+
+// Every screen pixel shows the average of the frame's pixels it covers, a
+// third black: an even grey, where a lookup of the pixels nearest each
+// sample skips strokes and leaves bands of dark and light.
+TEST_P (VUMeterDrawnSmaller, EachScreenPixelIsTheAverageOfWhatItCovers)
+{
+    const auto& c = GetParam();
+    VUMeter meter;
+    meter.setBounds (0, 0, meterSize, meterSize);
+    meter.setFilmstrip (finelyStripedStrip (c.frameSize, 2));
+
+    const auto size = juce::roundToInt ((float) meterSize * c.scale);
+    juce::Image image (juce::Image::ARGB, size, size, true);
+    {
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (c.scale));
+        meter.paintEntireComponent (g, true);
+    }
+    saveForReview (juce::String ("vu-meter-striped-at-") + c.zoom, { image }, 2);
+
+    // Inside the frame's square (10, 0, 130, 130), off its edges.
+    const auto inside = (juce::Rectangle<float> (12.0f, 2.0f, 126.0f, 126.0f) * c.scale).toNearestInt();
+    const auto uneven = countPixels (image, inside, [] (juce::Colour pixel)
+                                     { return std::abs (pixel.getRed() - 170) > 3; });
+    EXPECT_EQ (uneven, 0) << "of " << inside.getWidth() * inside.getHeight();
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Zooms,
+    VUMeterDrawnSmaller,
+    ::testing::Values (ShrinkCase { "75", 0.75f, 3 * 98 },
+                       ShrinkCase { "100", 1.0f, 3 * 130 },
+                       ShrinkCase { "150", 1.5f, 3 * 195 },
+                       ShrinkCase { "200", 2.0f, 3 * 260 }),
+    [] (const auto& testInfo)
+    { return std::string ("at") + testInfo.param.zoom; });
+
 struct DuckCase
 {
     int litSegments;
