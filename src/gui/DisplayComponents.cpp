@@ -172,24 +172,83 @@ juce::Rectangle<float> LogoBypassButton::logoBox (bool shouldDrawButtonAsDown) c
     return Kst::nonNegativeRect (box.getX() + 1.0f, box.getY() + 1.0f, boxWidth - 2.0f, boxHeight - 2.0f);
 }
 
-void LogoBypassButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
+// The radial glow fades out at 0.9 of the emblem's height from its centre:
+// all of that circle is filled, so the glow ends where it has faded.
+juce::Rectangle<float> LogoBypassButton::glowCircle (bool shouldDrawButtonAsDown) const
+{
+    const auto box = logoBox (shouldDrawButtonAsDown);
+    const auto radius = 0.9f * box.getHeight();
+    return juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (box.getCentre());
+}
+
+juce::Rectangle<int> LogoBypassButton::glowBounds() const
+{
+    if (! logoImage.isValid())
+        return {};
+    return glowCircle (false).getSmallestIntegerContainer();
+}
+
+void LogoBypassButton::paintGlow (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) const
 {
     if (! logoImage.isValid())
         return;
 
     const auto bypassed = getToggleState();
-    const auto box = logoBox (shouldDrawButtonAsDown);
-    const auto centre = box.getCentre();
+    const auto circle = glowCircle (shouldDrawButtonAsDown);
+    const auto centre = circle.getCentre();
 
     const auto glowBase = bypassed ? Kst::alertRed : Kst::Col::goldBright;
     const auto glowAlpha = shouldDrawButtonAsHighlighted ? 0.5f : (bypassed ? 0.18f : 0.32f);
-    g.setGradientFill ({ glowBase.withAlpha (glowAlpha), centre, juce::Colours::transparentBlack, centre.translated (0.0f, 0.9f * box.getHeight()), true });
-    g.fillEllipse (Kst::nonNegativeRect (box.getX() - 8.0f, box.getY() - 8.0f, box.getWidth() + 16.0f, box.getHeight() + 16.0f));
+    g.setGradientFill ({ glowBase.withAlpha (glowAlpha), centre, juce::Colours::transparentBlack, centre.translated (0.0f, 0.5f * circle.getHeight()), true });
+    g.fillEllipse (circle);
+}
 
+void LogoBypassButton::paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
+{
+    if (! logoImage.isValid())
+        return;
+
+    paintGlow (g, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
+
+    const auto bypassed = getToggleState();
+    const auto box = logoBox (shouldDrawButtonAsDown);
     g.setOpacity (bypassed ? 0.35f : 1.0f);
     g.drawImage (logoImage, box, juce::RectanglePlacement::centred);
     g.setOpacity (1.0f);
 
     if (bypassed)
         drawBypassTag (g, getWidth(), getHeight());
+}
+
+LogoGlowSpill::LogoGlowSpill (LogoBypassButton& logoButton)
+    : button (logoButton)
+{
+    setInterceptsMouseClicks (false, false);
+    button.addListener (this);
+    button.addComponentListener (this);
+}
+
+LogoGlowSpill::~LogoGlowSpill()
+{
+    button.removeComponentListener (this);
+    button.removeListener (this);
+}
+
+// Around the button, and only there: the button paints the glow within itself.
+void LogoGlowSpill::paint (juce::Graphics& g)
+{
+    const auto buttonArea = button.getBounds() - getPosition();
+    g.excludeClipRegion (buttonArea);
+    g.setOrigin (buttonArea.getPosition());
+    button.paintGlow (g, button.isOver(), button.isDown());
+}
+
+void LogoGlowSpill::buttonStateChanged (juce::Button*)
+{
+    repaint();
+}
+
+void LogoGlowSpill::componentMovedOrResized (juce::Component&, bool, bool)
+{
+    setBounds (button.glowBounds() + button.getPosition());
 }

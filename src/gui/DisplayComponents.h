@@ -69,13 +69,44 @@ public:
     // The width that shows the whole emblem at this height; 46 without one.
     int widthForHeight (int height) const;
 
+    // Where the glow around the emblem reaches, in the button's coordinates:
+    // past its bounds, where a LogoGlowSpill shows it.
+    juce::Rectangle<int> glowBounds() const;
+    // The glow as it is for these states, in the button's coordinates.
+    void paintGlow (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) const;
+
 protected:
     void paintButton (juce::Graphics& g, bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
 private:
     juce::Rectangle<float> logoBox (bool shouldDrawButtonAsDown) const;
+    juce::Rectangle<float> glowCircle (bool shouldDrawButtonAsDown) const;
 
     juce::Image logoImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LogoBypassButton)
+};
+
+// The part of the logo button's glow that spreads past the button, which
+// cannot paint beyond its own bounds: a component around the button, behind
+// it in the same parent, that follows its place and state and lets every
+// click through.
+class LogoGlowSpill : public juce::Component,
+                      private juce::Button::Listener,
+                      private juce::ComponentListener
+{
+public:
+    explicit LogoGlowSpill (LogoBypassButton& button);
+    ~LogoGlowSpill() override;
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    void buttonClicked (juce::Button*) override {}
+    void buttonStateChanged (juce::Button*) override;
+    void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
+
+    LogoBypassButton& button;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LogoGlowSpill)
 };

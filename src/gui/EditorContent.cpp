@@ -15,6 +15,7 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     duckSection.setComponentID ("duckSection");
     meterColumn.setComponentID ("meterColumn");
     logoButton.setComponentID ("logoButton");
+    logoGlowSpill.setComponentID ("logoGlowSpill");
     zoomControl.setComponentID ("zoomControl");
 
     for (auto* component : std::initializer_list<juce::Component*> { &presetBar, &timeSection, &toneSection, &duckSection, &meterColumn })
@@ -22,6 +23,9 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
 
     presetBar.onPresetLoaded = [this]
     { refreshControls(); };
+
+    // Behind the footer's controls: the logo's glow where it spreads past the logo.
+    addAndMakeVisible (logoGlowSpill);
 
     zoomControl.onZoomChosen = [this] (float zoom)
     {

@@ -57,6 +57,7 @@ private:
     MeterColumn meterColumn;
     ZoomControl zoomControl;
     LogoBypassButton logoButton;
+    LogoGlowSpill logoGlowSpill { logoButton };
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
 
     EditorLayout::Areas layout;

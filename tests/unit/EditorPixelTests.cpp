@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "TestOutput.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float snapshotScale = 2.0f;
@@ -81,6 +83,42 @@ TEST_F (EditorPixels, ArtworkShowsInKnobsAndMeters)
     // The cream VU face and the DIVISION knob's white pointer outshine the metal.
     EXPECT_GT (brightestIn ({ 740, 130, 70, 50 }), 0.7f) << "VU face";
     EXPECT_GT (brightestIn ({ 322, 160, 60, 60 }), 0.6f) << "knob";
+}
+
+namespace
+{
+// How gold a pixel is: the glow is, the metal around it is grey.
+int goldTint (juce::Colour c)
+{
+    return c.getRed() - c.getBlue();
+}
+} // namespace
+
+TEST_F (EditorPixels, TheLogosGlowFadesOutPastTheButtonWithNoEdgeAtItsBounds)
+{
+    // A clear emblem leaves the glow alone to be seen.
+    part<LogoBypassButton> ("logoButton").setLogoImage (juce::Image (juce::Image::ARGB, 320, 251, true));
+    const auto glow = editor.createComponentSnapshot (editor.getLocalBounds(), true, snapshotScale);
+    const auto button = boundsInEditor ("logoButton") * (int) snapshotScale;
+
+    // From the button's last pixel to the first one past it, on three sides
+    // (the fourth is the window's edge), the glow changes as little as
+    // between any two neighbours within it.
+    const auto stepAcross = [&glow] (juce::Point<int> inside, juce::Point<int> outside)
+    { return std::abs (goldTint (glow.getPixelAt (inside.x, inside.y)) - goldTint (glow.getPixelAt (outside.x, outside.y))); };
+    int largestStep = 0;
+    for (int y = button.getY(); y < button.getBottom(); ++y)
+        largestStep = std::max ({ largestStep,
+                                  stepAcross ({ button.getX(), y }, { button.getX() - 1, y }),
+                                  stepAcross ({ button.getRight() - 1, y }, { button.getRight(), y }) });
+    for (int x = button.getX(); x < button.getRight(); ++x)
+        largestStep = juce::jmax (largestStep, stepAcross ({ x, button.getY() }, { x, button.getY() - 1 }));
+    EXPECT_LE (largestStep, 3);
+
+    // Past the button it goes on glowing, and fades out before the next control.
+    const auto zoomControl = boundsInEditor ("zoomControl") * (int) snapshotScale;
+    EXPECT_GT (goldTint (glow.getPixelAt (button.getX() - 4, button.getCentreY())), goldTint (glow.getPixelAt (zoomControl.getRight() + 1, button.getCentreY())) + 8);
+    EXPECT_LE (std::abs (goldTint (glow.getPixelAt (zoomControl.getRight() + 1, button.getCentreY())) - goldTint (glow.getPixelAt (zoomControl.getRight() + 1, button.getY() - 40))), 2);
 }
 
 TEST_F (EditorPixels, WithoutATextureTheBackgroundIsThePlainGradient)
