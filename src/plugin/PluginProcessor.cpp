@@ -1,7 +1,6 @@
 #include "plugin/PluginProcessor.h"
 
 #include "gui/PluginEditor.h"
-#include "plugin/AsMessageThread.h"
 #include "state/RestoredValues.h"
 #include "state/StateNames.h"
 #include "state/XmlToTree.h"
@@ -172,21 +171,15 @@ EditorFace SorvaneProcessor::editorFace() { return { parameters, presetManager, 
 //==============================================================================
 int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }
 
-int SorvaneProcessor::getCurrentProgram() { return currentProgram; }
+int SorvaneProcessor::getCurrentProgram() { return currentProgram.load(); }
 
+// On the thread that asks, so the next block, a saved state and the editor
+// have the program at once. The VST3 front tells the host its values.
 void SorvaneProcessor::setCurrentProgram (int index)
 {
-    // As the message thread, so the host hears every value of the program at
-    // once and an edit it makes next is not undone by the next block.
     const auto program = nearestProgram (index);
     const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
-    runAsMessageThread ([this, program]
-                        { loadProgram (program); });
-}
-
-void SorvaneProcessor::loadProgram (int program)
-{
-    currentProgram = program;
+    currentProgram.store (program);
     presetManager.loadFactory (program);
 }
 
@@ -198,7 +191,7 @@ void SorvaneProcessor::onPresetNameChanged()
 {
     const auto row = PresetManager::findFactoryIndex (presetManager.getCurrentName());
     if (row >= 0)
-        currentProgram = row;
+        currentProgram.store (row);
 
     // A user preset file may hold values between a toggle's or a choice's steps.
     steppedValues.settle();
@@ -207,7 +200,9 @@ void SorvaneProcessor::onPresetNameChanged()
 //==============================================================================
 void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    if (auto xml = parameters.copyState().createXml())
+    auto state = parameters.copyState();
+    presetManager.writeCurrentName (state);
+    if (auto xml = state.createXml())
         copyXmlToBinary (*xml, destData);
 }
 
@@ -223,6 +218,7 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     juce::ValueTree restored (parameters.state.getType());
     restored.copyPropertiesAndChildrenFrom (treeFromXml (*xml), nullptr);
     legaliseRestoredValues (restored, parameters);
+    presetManager.takeCurrentName (restored);
     parameters.replaceState (restored);
     // A toggle keeps a raw value the host gave it when the blob repeats its
     // on/off: the tree skips it.

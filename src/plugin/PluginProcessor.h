@@ -57,7 +57,6 @@ public:
 private:
     static BusesProperties makeBuses();
 
-    void loadProgram (int program);
     void onPresetNameChanged();
     void publishTargetDelay();
     void updateTempo();
@@ -76,7 +75,8 @@ private:
     std::atomic<double> currentBpm { 138.0 };
     DelayEngine engine;
 
-    int currentProgram = 0;
+    // Any host thread may change programs.
+    std::atomic<int> currentProgram { 0 };
 
     // Keeps the artwork this instance's editors decoded, so a reopened editor
     // decodes nothing; decodes nothing itself.

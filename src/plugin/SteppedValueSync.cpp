@@ -1,14 +1,11 @@
 #include "plugin/SteppedValueSync.h"
 
-#include <thread>
 #include <utility>
 
 namespace
 {
 // How long the host must be quiet before an answer: one tick at least.
 constexpr int tickMs = 25;
-// How long a restore waits for an answer that is already being told.
-constexpr juce::uint32 answerPatienceMs = 100;
 
 float onStep (const juce::RangedAudioParameter& parameter, float normalised)
 {
@@ -36,6 +33,9 @@ SteppedValueSync::SteppedValueSync (juce::AudioProcessor& processor)
 SteppedValueSync::~SteppedValueSync()
 {
     stopTimer();
+    // A host may delete the plug-in on its own thread while the plug-in's
+    // message thread is in the middle of a tick.
+    const std::lock_guard<std::mutex> tickDone (ticking);
     for (auto* parameter : stepped)
         parameter->removeListener (this);
 }
@@ -60,6 +60,7 @@ void SteppedValueSync::parameterValueChanged (int parameterIndex, float newValue
 
 void SteppedValueSync::timerCallback()
 {
+    const std::lock_guard<std::mutex> oneTickAtATime (ticking);
     const auto count = heardCount.load();
     const bool quiet = count == std::exchange (countAtLastTick, count);
     if (! quiet || heardOffStep.load() == 0 || pauses.load() > 0)
@@ -68,16 +69,13 @@ void SteppedValueSync::timerCallback()
     const auto offStep = heardOffStep.exchange (0);
     for (size_t i = 0; i < stepped.size(); ++i)
     {
-        answering = true;
         if (pauses.load() > 0)
         {
-            answering = false;
             // The rest are left to the settle that follows the restore.
             heardOffStep.fetch_or (offStep >> i << i);
             return;
         }
         answer (i, (offStep & (1u << i)) != 0);
-        answering = false;
     }
 }
 
@@ -109,12 +107,6 @@ void SteppedValueSync::tellHostOnStep (juce::RangedAudioParameter& parameter, fl
 }
 
 //==============================================================================
-SteppedValueSync::AnswersPaused::AnswersPaused (SteppedValueSync& owner) : sync (owner)
-{
-    ++sync.pauses;
-    const auto deadline = juce::Time::getMillisecondCounter() + answerPatienceMs;
-    while (sync.answering.load() && juce::Time::getMillisecondCounter() < deadline)
-        std::this_thread::yield();
-}
+SteppedValueSync::AnswersPaused::AnswersPaused (SteppedValueSync& owner) : sync (owner) { ++sync.pauses; }
 
 SteppedValueSync::AnswersPaused::~AnswersPaused() { --sync.pauses; }

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 // Keeps what a host shows for the toggles and choices on their steps, and
@@ -36,10 +37,10 @@ public:
     // has just changed the values.
     void settle();
 
-    // While one lives, no answer reaches the host: a restore or a program
-    // change on the host's thread holds one, so an answer about the values
-    // they replace can neither overwrite them nor reach the host after them.
-    // An answer already on its way is let finish first.
+    // While one lives, no further answer reaches the host: a restore or a
+    // program change on a host's thread holds one, so answers about the values it replaces
+    // neither overwrite them nor reach the host after them. Nothing waits for
+    // an answer already being told, which is about one value.
     class AnswersPaused
     {
     public:
@@ -72,5 +73,5 @@ private:
     std::atomic<juce::Thread::ThreadID> audioThread { nullptr };
 
     std::atomic<int> pauses { 0 };
-    std::atomic<bool> answering { false };
+    std::mutex ticking;
 };

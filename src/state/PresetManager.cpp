@@ -7,7 +7,8 @@
 
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
     : parameters (parameterTree),
-      presetFolder (UserPresetFiles::defaultFolder())
+      presetFolder (UserPresetFiles::defaultFolder()),
+      currentName (PresetNames::noneStored)
 {
     // A folder that cannot be created just leaves the user list empty.
     presetFolder.createDirectory();
@@ -57,21 +58,44 @@ void PresetManager::loadFactory (int index)
 
 void PresetManager::setCurrentName (const juce::String& name, bool isUser)
 {
-    parameters.state.setProperty (StateNames::presetName, name, nullptr);
-    parameters.state.setProperty (StateNames::isUserPreset, isUser, nullptr);
+    storeCurrentName (name, isUser);
 
     if (onPresetChanged)
-        onPresetChanged (getCurrentName(), isCurrentUserPreset());
+        onPresetChanged (name, isUser);
+}
+
+void PresetManager::storeCurrentName (const juce::String& name, bool isUser)
+{
+    const std::lock_guard<std::mutex> lock (currentLock);
+    currentName = name;
+    currentIsUser = isUser;
 }
 
 juce::String PresetManager::getCurrentName() const
 {
-    return parameters.state.getProperty (StateNames::presetName, PresetNames::noneStored).toString();
+    const std::lock_guard<std::mutex> lock (currentLock);
+    return currentName;
 }
 
 bool PresetManager::isCurrentUserPreset() const
 {
-    return parameters.state.getProperty (StateNames::isUserPreset, false);
+    const std::lock_guard<std::mutex> lock (currentLock);
+    return currentIsUser;
+}
+
+void PresetManager::writeCurrentName (juce::ValueTree& state) const
+{
+    const std::lock_guard<std::mutex> lock (currentLock);
+    state.setProperty (StateNames::presetName, currentName, nullptr);
+    state.setProperty (StateNames::isUserPreset, currentIsUser, nullptr);
+}
+
+void PresetManager::takeCurrentName (juce::ValueTree& restored)
+{
+    storeCurrentName (restored.getProperty (StateNames::presetName, PresetNames::noneStored).toString(),
+                      restored.getProperty (StateNames::isUserPreset, false));
+    restored.removeProperty (StateNames::presetName, nullptr);
+    restored.removeProperty (StateNames::isUserPreset, nullptr);
 }
 
 //==============================================================================
@@ -106,10 +130,7 @@ juce::String PresetManager::userPresetNameFor (const juce::String& typedText)
 
 std::unique_ptr<juce::XmlElement> PresetManager::createUserPresetDocument() const
 {
-    auto state = parameters.copyState();
-    state.removeProperty (StateNames::presetName, nullptr);
-    state.removeProperty (StateNames::isUserPreset, nullptr);
-    return state.createXml();
+    return parameters.copyState().createXml();
 }
 
 bool PresetManager::saveUserPreset (const juce::String& typedText)

@@ -5,10 +5,16 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 // Applies presets to the parameter tree and keeps the current preset's name
-// and origin in the tree's state, where the host's project saves them.
+// and origin, which the host's project saves beside the parameter values.
+//
+// The name is kept here, not on the tree's root: host threads choose
+// programs and restore states while the message thread flushes values into
+// the tree, and JUCE's tree calls its listeners unguarded, so the live tree
+// is left to the parameter tree's own locked flush and restore.
 class PresetManager
 {
 public:
@@ -24,6 +30,14 @@ public:
 
     juce::String getCurrentName() const;
     bool isCurrentUserPreset() const;
+
+    // The current name and origin onto a copy of the tree's state, as a host
+    // project stores them.
+    void writeCurrentName (juce::ValueTree& state) const;
+    // Takes the name and origin a restored state carries (a state without a
+    // name reads as "Init") and removes them from it. Tells no one: a
+    // restore is not a preset choice.
+    void takeCurrentName (juce::ValueTree& restored);
 
     // User presets, by display name. Every instance shares the one folder.
     juce::StringArray getUserPresetNames() const;
@@ -53,8 +67,15 @@ private:
     std::unique_ptr<juce::XmlElement> createUserPresetDocument() const;
     void keepCurrentBypass (juce::ValueTree& loadedState) const;
 
+    void storeCurrentName (const juce::String& name, bool isUser);
+
     juce::AudioProcessorValueTreeState& parameters;
     juce::File presetFolder;
+
+    // Any thread may choose a preset or restore a state while the editor reads.
+    mutable std::mutex currentLock;
+    juce::String currentName;
+    bool currentIsUser = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };

@@ -107,7 +107,13 @@ tresult PLUGIN_API GuardedComponent::setupProcessing (Vst::ProcessSetup& setup)
     return result;
 }
 
+// JUCE's wrapper reports here, a block late, the values the plug-in set on
+// a thread other than its message thread; by then the host may have set
+// newer ones, which the late report would overwrite. The plug-in tells the
+// host such values itself, from its message thread, as they stand then.
 tresult PLUGIN_API GuardedComponent::process (Vst::ProcessData& data)
 {
-    return processInPieces (*processor, data, announcedBlockSize.load());
+    auto withoutLateReports = data;
+    withoutLateReports.outputParameterChanges = nullptr;
+    return processInPieces (*processor, withoutLateReports, announcedBlockSize.load());
 }

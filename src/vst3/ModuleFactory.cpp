@@ -1,4 +1,5 @@
 #include "vst3/GuardedComponent.h"
+#include "vst3/GuardedController.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 
@@ -14,7 +15,7 @@ extern "C" IPluginFactory* PLUGIN_API juceGetPluginFactory();
 namespace
 {
 // JUCE's factory, handing out its processor component behind a
-// GuardedComponent; the edit controller and everything else pass as they are.
+// GuardedComponent and its edit controller behind a GuardedController.
 // Counted like JUCE's own: once the last host lets go, JUCE's factory goes
 // too, and with it the host context a host gave it.
 class GuardingFactory final : public IPluginFactory3
@@ -52,18 +53,29 @@ public:
 
     tresult PLUGIN_API createInstance (FIDString cid, FIDString interfaceId, void** obj) override
     {
-        if (cid == nullptr || interfaceId == nullptr || obj == nullptr || ! isProcessorClass (cid))
+        if (cid == nullptr || interfaceId == nullptr || obj == nullptr)
             return factory.createInstance (cid, interfaceId, obj);
+        if (isClass (cid, kVstAudioEffectClass))
+            return createGuarded<GuardedComponent> (cid, Vst::IComponent::iid, interfaceId, obj);
+        if (isClass (cid, kVstComponentControllerClass))
+            return createGuarded<GuardedController> (cid, Vst::IEditController::iid, interfaceId, obj);
+        return factory.createInstance (cid, interfaceId, obj);
+    }
 
+private:
+    // JUCE's object of class cid, behind its guard, as interfaceId.
+    template <typename Guard>
+    tresult createGuarded (FIDString cid, const TUID juceInterface, FIDString interfaceId, void** obj)
+    {
         *obj = nullptr;
         void* created = nullptr;
-        const auto result = factory.createInstance (cid, Vst::IComponent::iid, &created);
+        const auto result = factory.createInstance (cid, juceInterface, &created);
         if (result != kResultOk || created == nullptr)
             return result == kResultOk ? kResultFalse : result;
 
-        auto* juceComponent = static_cast<Vst::IComponent*> (created);
-        auto* guarded = GuardedComponent::wrap (*juceComponent);
-        juceComponent->release();
+        auto* juceObject = static_cast<FUnknown*> (created);
+        auto* guarded = Guard::wrap (*juceObject);
+        juceObject->release();
         if (guarded == nullptr)
             return kNoInterface;
 
@@ -72,14 +84,13 @@ public:
         return answer;
     }
 
-private:
-    bool isProcessorClass (FIDString cid)
+    bool isClass (FIDString cid, const char* category)
     {
         for (int32 i = 0; i < factory.countClasses(); ++i)
         {
             PClassInfo info {};
             if (factory.getClassInfo (i, &info) == kResultOk && FUnknownPrivate::iidEqual (info.cid, cid))
-                return std::strcmp (info.category, kVstAudioEffectClass) == 0;
+                return std::strcmp (info.category, category) == 0;
         }
         return false;
     }

@@ -77,8 +77,8 @@ TEST (ProcessorFrame, FreshProcessorHoldsTheInitPresetAtDefaults)
     EXPECT_FALSE (processor.producesMidi());
     EXPECT_TRUE (processor.hasEditor());
     EXPECT_EQ (processor.parameters.state.getType().toString(), "PARAMS");
-    EXPECT_EQ (processor.parameters.state.getProperty ("presetName").toString(), "Init (Dotted 1/8)");
-    EXPECT_EQ (processor.parameters.state.getProperty ("isUserPreset"), juce::var (false));
+    EXPECT_EQ (processor.presetManager.getCurrentName(), "Init (Dotted 1/8)");
+    EXPECT_FALSE (processor.presetManager.isCurrentUserPreset());
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     for (const auto& expected : Expected::parameters)
         EXPECT_FLOAT_EQ (rawValue (processor, expected.id), expected.defaultValue) << expected.id;

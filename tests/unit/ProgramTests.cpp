@@ -191,8 +191,8 @@ TEST (HostPrograms, CurrentProgramFollowsFactoryNamesOnly)
 
     processor.presetManager.setCurrentName ("My Tape Echo", true);
     EXPECT_EQ (processor.getCurrentProgram(), 9);
-    EXPECT_EQ (processor.parameters.state.getProperty ("presetName").toString(), "My Tape Echo");
-    EXPECT_EQ (processor.parameters.state.getProperty ("isUserPreset"), juce::var (true));
+    EXPECT_EQ (processor.presetManager.getCurrentName(), "My Tape Echo");
+    EXPECT_TRUE (processor.presetManager.isCurrentUserPreset());
 
     processor.presetManager.setCurrentName ("Custom", false);
     EXPECT_EQ (processor.getCurrentProgram(), 9);
