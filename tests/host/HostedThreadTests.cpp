@@ -138,7 +138,7 @@ TEST (HostedThreads, AProgramAskedForOnAWorkerReachesThePluginAndTheHost)
 // plug-in's timers, which keep running meanwhile.
 TEST (HostedThreads, ProgramChangesFromTheHostsThreadMeetThePluginsTimersSafely)
 {
-    for (int run = 0; run < 4; ++run)
+    for (int run = 0; run < 32; ++run)
     {
         auto host = HostedSorvane::create();
         ASSERT_NE (host, nullptr);
