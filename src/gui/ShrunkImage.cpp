@@ -1,48 +1,72 @@
 #include "gui/ShrunkImage.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace
 {
+// A source pixel's share of a new pixel, in 256ths.
 struct Share
 {
     int source;
-    float weight;
+    juce::uint32 weight;
 };
 
-// For each of `size` new pixels along one axis, the source pixels of
-// [start, start + length) it covers and their shares of it, which sum to 1.
-std::vector<std::vector<Share>> sharesAlong (int start, int length, int size)
+// For each of `size` new pixels along one axis, the pixels of a source
+// `length` long that it covers and their shares, which add up to 256.
+std::vector<std::vector<Share>> sharesAlong (int length, int size)
 {
     std::vector<std::vector<Share>> shares ((size_t) size);
     const auto step = (double) length / (double) size;
     for (int i = 0; i < size; ++i)
     {
+        auto& pixel = shares[(size_t) i];
         const auto from = (double) i * step, to = (double) (i + 1) * step;
-        for (auto j = (int) std::floor (from); j < (int) std::ceil (to); ++j)
+        for (auto j = (int) std::floor (from); j < std::min (length, (int) std::ceil (to)); ++j)
         {
             const auto covered = std::min (to, (double) j + 1.0) - std::max (from, (double) j);
-            if (covered > 0.0)
-                shares[(size_t) i].push_back ({ start + j, (float) (covered / step) });
+            if (const auto weight = (juce::uint32) std::lround (256.0 * covered / step); weight > 0)
+                pixel.push_back ({ j, weight });
         }
+
+        // Rounding may miss 256 by a little: the largest share takes it up.
+        juce::uint32 total = 0;
+        for (const auto& share : pixel)
+            total += share.weight;
+        auto& largest = *std::max_element (pixel.begin(), pixel.end(), [] (const Share& a, const Share& b)
+                                           { return a.weight < b.weight; });
+        largest.weight = largest.weight + 256 - total;
     }
     return shares;
 }
 
-using Channels = std::array<float, 4>;
-
-// Premultiplied, so a transparent pixel adds nothing to its neighbours' colour.
-Channels channelsOf (const juce::PixelARGB& pixel)
+// A weighed sum of pixels whose weights add up to 256, its four 8-bit
+// channels taken two by two, each widened to 16 bits: one multiply weighs
+// two channels, in whatever order the pixel holds them. Premultiplied
+// channels stay premultiplied: no colour outgrows its alpha.
+class WeighedSum
 {
-    return { (float) pixel.getAlpha(), (float) pixel.getRed(), (float) pixel.getGreen(), (float) pixel.getBlue() };
-}
+public:
+    void add (juce::uint32 pixel, juce::uint32 weight) noexcept
+    {
+        firstAndThird += (pixel & 0x00ff00ffu) * weight;
+        secondAndFourth += ((pixel >> 8) & 0x00ff00ffu) * weight;
+    }
 
-juce::uint8 toByte (float value)
+    // The sum divided by 256, rounded.
+    juce::uint32 pixel() const noexcept
+    {
+        return (((firstAndThird + 0x00800080u) >> 8) & 0x00ff00ffu) | ((secondAndFourth + 0x00800080u) & 0xff00ff00u);
+    }
+
+private:
+    juce::uint32 firstAndThird = 0, secondAndFourth = 0;
+};
+
+const juce::uint32* pixelsOfLine (const juce::Image::BitmapData& data, int y)
 {
-    return (juce::uint8) juce::jlimit (0, 255, juce::roundToInt (value));
+    return reinterpret_cast<const juce::uint32*> (data.getLinePointer (y));
 }
 } // namespace
 
@@ -53,47 +77,40 @@ juce::Image shrunkByArea (const juce::Image& source, juce::Rectangle<int> area, 
     if (area.isEmpty() || width <= 0 || height <= 0)
         return result;
 
-    // The strips are ARGB already; anything else is converted, area only.
-    auto picture = source.getFormat() == juce::Image::ARGB ? source : source.getClippedImage (area).convertedToFormat (juce::Image::ARGB);
-    const auto origin = source.getFormat() == juce::Image::ARGB ? area.getPosition() : juce::Point<int>();
-    const auto across = sharesAlong (0, area.getWidth(), width);
-    const auto down = sharesAlong (0, area.getHeight(), height);
+    // The strips are ARGB already; anything else is converted, the area only.
+    const auto isArgb = source.getFormat() == juce::Image::ARGB;
+    auto picture = isArgb ? source : source.getClippedImage (area).convertedToFormat (juce::Image::ARGB);
+    const auto origin = isArgb ? area.getPosition() : juce::Point<int>();
+    const auto across = sharesAlong (area.getWidth(), width);
+    const auto down = sharesAlong (area.getHeight(), height);
+    const auto sourceWidth = (size_t) area.getWidth();
 
-    // Across first, one row of the area at a time, then down those rows.
-    std::vector<Channels> rows ((size_t) (area.getHeight() * width));
+    // Down first, whole rows at a time, which the compiler runs several
+    // pixels side by side; then across each of those rows.
+    std::vector<WeighedSum> sums (sourceWidth);
+    std::vector<juce::uint32> rows (sourceWidth);
     const juce::Image::BitmapData from (picture, origin.x, origin.y, area.getWidth(), area.getHeight(), juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < area.getHeight(); ++y)
-    {
-        const auto* line = reinterpret_cast<const juce::PixelARGB*> (from.getLinePointer (y));
-        auto* shrunkRow = rows.data() + y * width;
-        for (int x = 0; x < width; ++x)
-        {
-            Channels sum {};
-            for (const auto& share : across[(size_t) x])
-            {
-                const auto pixel = channelsOf (line[share.source]);
-                for (size_t c = 0; c < sum.size(); ++c)
-                    sum[c] += share.weight * pixel[c];
-            }
-            shrunkRow[x] = sum;
-        }
-    }
-
     const juce::Image::BitmapData to (result, juce::Image::BitmapData::writeOnly);
-    std::vector<Channels> sums ((size_t) width);
     for (int y = 0; y < height; ++y)
     {
-        std::fill (sums.begin(), sums.end(), Channels {});
+        std::fill (sums.begin(), sums.end(), WeighedSum {});
         for (const auto& share : down[(size_t) y])
         {
-            const auto* shrunkRow = rows.data() + share.source * width;
-            for (int x = 0; x < width; ++x)
-                for (size_t c = 0; c < 4; ++c)
-                    sums[(size_t) x][c] += share.weight * shrunkRow[x][c];
+            const auto* line = pixelsOfLine (from, share.source);
+            for (size_t x = 0; x < sourceWidth; ++x)
+                sums[x].add (line[x], share.weight);
         }
-        auto* line = reinterpret_cast<juce::PixelARGB*> (to.getLinePointer (y));
+        for (size_t x = 0; x < sourceWidth; ++x)
+            rows[x] = sums[x].pixel();
+
+        auto* line = reinterpret_cast<juce::uint32*> (to.getLinePointer (y));
         for (int x = 0; x < width; ++x)
-            line[x].setARGB (toByte (sums[(size_t) x][0]), toByte (sums[(size_t) x][1]), toByte (sums[(size_t) x][2]), toByte (sums[(size_t) x][3]));
+        {
+            WeighedSum sum;
+            for (const auto& share : across[(size_t) x])
+                sum.add (rows[(size_t) share.source], share.weight);
+            line[x] = sum.pixel();
+        }
     }
     return result;
 }
