@@ -85,13 +85,7 @@ constexpr bool engineFieldsNamedOnce()
 }
 
 static_assert (engineFieldsNamedOnce(), "no two parameters give the engine the same value");
-// Engine values no parameter gives yet, which keep the engine's defaults:
-// the way of changing time waits for its parameter. A row that names one
-// fails the count below until it leaves this list.
-constexpr std::tuple notYetParameters { &EngineParameters::timeChange };
-
-static_assert (fieldCount<EngineParameters>() == 1 + engineFieldsNamed() + std::tuple_size_v<decltype (notYetParameters)>,
-               "every engine value but the target delay is a parameter's");
+static_assert (fieldCount<EngineParameters>() == 1 + engineFieldsNamed(), "every engine value but the target delay is a parameter's");
 
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 using Group = juce::AudioProcessorParameterGroup;

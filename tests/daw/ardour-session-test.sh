@@ -159,9 +159,9 @@ expect_line() {
 }
 
 expect_line "plugin Sorvane by Kestrune" "Ardour loaded something else"
-expect_line "count 18" "Ardour sees the wrong number of parameters"
+expect_line "count 19" "Ardour sees the wrong number of parameters"
 names=("Bypass" "Sync" "Division" "Time" "Mode" "Feedback" "Tone" "HPF" "Mod Depth" "Mod Rate"
-    "Saturation" "Ducking" "Mix" "Output" "Duck Source" "Duck Attack" "Duck Release" "Duck Sens")
+    "Saturation" "Ducking" "Mix" "Output" "Duck Source" "Duck Attack" "Duck Release" "Duck Sens" "Time Change")
 for i in "${!names[@]}"; do
     expect_line "param $i ${names[$i]}" "parameter $i is missing or misnamed"
 done
@@ -271,4 +271,4 @@ expect_line "lv2-reopened Sorvane" "the reopened project lost the LV2 plug-in"
 expect_line "lv2-restored-preset Slapback" "the reopened LV2 instance did not get its state back"
 expect_line "lv2-restored-time 120.0" "the reopened LV2 instance lost the preset's delay time"
 
-echo "Ardour: scanned, loaded on a stereo track, 18 parameters, played, saved and reopened; the LV2 build with its sidechain connected played, saved and reopened with its preset"
+echo "Ardour: scanned, loaded on a stereo track, 19 parameters, played, saved and reopened; the LV2 build with its sidechain connected played, saved and reopened with its preset"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-TEST (HostedParameters, HostListsTheEighteenInOrderThenTheProgramParameter)
+TEST (HostedParameters, HostListsTheNineteenInOrderThenTheProgramParameter)
 {
     auto host = HostedSorvane::create();
     ASSERT_NE (host, nullptr);

@@ -82,6 +82,7 @@ TEST (Lv2Bundle, ScalePointsLabelEachStepAtItsPlainValue)
         { "division", { "1/2", "1/4", "1/4D", "1/8", "1/8D", "1/8T", "1/16", "1/16D" } },
         { "mode", { "Stereo", "Ping-Pong", "Cross", "Mid/Side" } },
         { "duckSource", { "Internal", "External SC" } },
+        { "timeChange", { "Glide", "Fade" } },
     };
 
     LOAD_LV2_BUNDLE (bundle);

@@ -51,6 +51,7 @@ TEST_F (ListingTest, ShowsIdentityBusesParametersAndPresets)
         { "saturation", "Saturation", "0.000 .. 1.000", "default 0.250" },
         { "outputDb", "Output", "-24.0 .. 12.0 dB", "default 0.0 dB" },
         { "duckSens", "Duck Sens", "-12.0 .. 24.0 dB", "default 0.0 dB" },
+        { "timeChange", "Time Change", "Glide | Fade", "default Glide" },
     };
     for (const auto& expected : expectedRows)
         EXPECT_EQ (parameterRows[(size_t) ids.indexOf (expected[0])].joinIntoString (" / "), expected.joinIntoString (" / "));

@@ -35,5 +35,6 @@ inline const std::vector<Value> values = {
     { "duckAttack", 12.3f, "12.3" },
     { "duckRelease", 456.0f, "456" },
     { "duckSens", -3.3f, "-3.3" },
+    { "timeChange", 1.0f, "Fade" },
 };
 } // namespace Changed

@@ -45,6 +45,7 @@ inline const std::vector<Parameter> parameters = {
     { "duckAttack", "Duck Attack", Kind::real, 0.1f, 50.0f, 0.1f, 0.7f, 5.0f, "ms", "5.0", {} },
     { "duckRelease", "Duck Release", Kind::real, 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms", "120", {} },
     { "duckSens", "Duck Sens", Kind::real, -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB", "0.0", {} },
+    { "timeChange", "Time Change", Kind::choice, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f, "", "Glide", { "Glide", "Fade" } },
 };
 
 // The IDs alone, in host order; without bypass, the parameters a preset carries.
@@ -74,6 +75,7 @@ inline const std::vector<Group> groups = {
     { "Time / Level", { "mix" } },
     { "", { "outputDb" } },
     { "Ducking", { "duckSource", "duckAttack", "duckRelease", "duckSens" } },
+    { "Time / Level", { "timeChange" } },
 };
 
 inline const std::vector<const char*> programNames = {

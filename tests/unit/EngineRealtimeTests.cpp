@@ -25,14 +25,14 @@ TEST (RealTime, ProcessBlockNeitherAllocatesNorLocks)
         for (int i = 0; i < io.getNumSamples(); ++i)
             io.setSample (c, i, random.nextFloat() - 0.5f);
     const int sizes[] = { 512, 17, 1, 4096, 333, 16 };
-    const char* moving[] = { "feedback", "tone", "hpf", "mix", "outputDb", "timeMs", "bypass", "mode", "duckSource" };
+    const char* moving[] = { "feedback", "tone", "hpf", "mix", "outputDb", "timeMs", "bypass", "mode", "duckSource", "timeChange" };
     juce::MidiBuffer midi;
 
     long allocations = 0, locks = 0;
     int start = 0;
     for (int call = 0; start < io.getNumSamples(); ++call)
     {
-        auto* parameter = processor.parameters.getParameter (moving[call % 9]);
+        auto* parameter = processor.parameters.getParameter (moving[(size_t) call % std::size (moving)]);
         parameter->setValueNotifyingHost (random.nextFloat());
         const int size = std::min (sizes[call % 6], io.getNumSamples() - start);
         juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), 4, start, size);

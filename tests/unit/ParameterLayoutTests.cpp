@@ -28,14 +28,14 @@ bool hasExpectedType (const juce::RangedAudioParameter& parameter, Expected::Kin
 }
 } // namespace
 
-TEST (ParameterLayout, HostSeesEighteenParametersInTableOrder)
+TEST (ParameterLayout, HostSeesNineteenParametersInTableOrder)
 {
     SorvaneProcessor processor;
     const auto& params = processor.getParameters();
     const auto expectedOrder = Expected::ids();
 
-    ASSERT_EQ (params.size(), 18);
-    for (int i = 0; i < 18; ++i)
+    ASSERT_EQ (params.size(), 19);
+    for (int i = 0; i < 19; ++i)
     {
         auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (params[i]);
         ASSERT_NE (withId, nullptr);

@@ -118,7 +118,7 @@ protected:
 };
 
 //==============================================================================
-TEST_F (UserPresetTest, FileIsAnXmlDocumentOfAllEighteenParametersWithoutPresetProperties)
+TEST_F (UserPresetTest, FileIsAnXmlDocumentOfAllNineteenParametersWithoutPresetProperties)
 {
     set ("bypass", 1.0f);
     set ("timeMs", 812.3f);
@@ -165,6 +165,25 @@ TEST_F (UserPresetTest, SaveListAndLoadBringBackEverySetting)
     ASSERT_TRUE (presets.loadUserPreset ("Round Trip"));
     expectSettings (saved);
     expectCurrent ("Round Trip", true);
+}
+
+// A file saved before Time Change existed holds the other eighteen; it
+// loads them and reads as Glide, the way such a preset always sounded.
+TEST_F (UserPresetTest, AFileWithoutTimeChangeLoadsAsGlide)
+{
+    changeEveryPresetSetting();
+    ASSERT_TRUE (presets.saveUserPreset ("Older"));
+    const auto saved = allSettings();
+    auto xml = juce::parseXML (presetFile ("Older"));
+    ASSERT_NE (xml, nullptr);
+    xml->removeChildElement (xml->getChildByAttribute ("id", "timeChange"), true);
+    ASSERT_TRUE (xml->writeTo (presetFile ("Older")));
+
+    presets.loadFactory (3);
+    set ("timeChange", 1.0f);
+    ASSERT_TRUE (presets.loadUserPreset ("Older"));
+    for (const auto& [id, value] : saved)
+        EXPECT_FLOAT_EQ (get (id.toRawUTF8()), id == "timeChange" ? 0.0f : value) << id;
 }
 
 TEST_F (UserPresetTest, SavingTwiceKeepsOneFileWithTheSecondSettings)
