@@ -21,6 +21,11 @@ TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, const Audio
     modeBox.addItemList (Param::textsOf (Param::mode), 1);
     modeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::mode.id, modeBox);
 
+    timeChangeBox.setComponentID ("timeChangeBox");
+    addAndMakeVisible (timeChangeBox);
+    timeChangeBox.addItemList (Param::textsOf (Param::timeChange), 1);
+    timeChangeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::timeChange.id, timeChangeBox);
+
     tapButton.setComponentID ("tapButton");
     // A tap counts when the button goes down, as a drummer's hit does.
     tapButton.setTriggeredOnMouseDown (true);
@@ -40,6 +45,7 @@ TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, const Audio
 
 TimeSection::~TimeSection()
 {
+    timeChangeAttachment.reset();
     modeAttachment.reset();
     syncAttachment.reset();
 }
@@ -56,6 +62,9 @@ void TimeSection::resized()
     tapButton.setBounds (x, blockTop + 82, 100, 30);
 
     placeKnob (timeKnob, columns[1], 4);
+    // On the title's line, centred over TIME; the knobs keep their places.
+    const auto time = timeKnob.label.getBounds();
+    timeChangeBox.setBounds (time.getCentreX() - 40, 6, 80, 20);
     placeKnob (divisionKnob, columns[2], 4);
     placeKnob (feedbackKnob, columns[3], 4);
     placeKnob (mixKnob, columns[4], 4);

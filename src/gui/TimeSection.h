@@ -6,8 +6,9 @@
 #include "gui/TapTempo.h"
 #include "state/RawValues.h"
 
-// TIME / LEVEL: the sync switch, the stereo mode, the TAP button and the
-// TIME, DIVISION, FEEDBACK and MIX knobs. Synced, TIME only shows the
+// TIME / LEVEL: the sync switch, the stereo mode, the TAP button, the
+// TIME, DIVISION, FEEDBACK and MIX knobs, and above TIME how a change of
+// time is heard (Glide or Fade). Synced, TIME only shows the
 // tempo's time and DIVISION sets it; free, TIME sets it and DIVISION rests.
 // Tapping sets the free time and turns sync off.
 class TimeSection : public SectionPanel
@@ -35,12 +36,12 @@ private:
     const RawValue<Param::sync> sync;
 
     juce::TextButton syncButton { "SYNC" };
-    juce::ComboBox modeBox;
+    juce::ComboBox modeBox, timeChangeBox;
     juce::TextButton tapButton { "TAP" };
     Knob timeKnob, divisionKnob, feedbackKnob, mixKnob;
 
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment, timeChangeAttachment;
 
     TapTempo tapTempo;
     std::function<double()> tapClock;

@@ -40,6 +40,7 @@ TEST_F (EditorBounds, EveryBoundMatchesTheLayoutAt880By660)
         { "outputMeter", boundsInEditor ("outputMeter"), { 701, 290, 150, 150 } },
         { "syncButton", boundsInEditor ("syncButton"), { 46, 140, 100, 30 } },
         { "modeBox", boundsInEditor ("modeBox"), { 46, 180, 100, 30 } },
+        { "timeChangeBox", boundsInEditor ("timeChangeBox"), { 184, 104, 80, 20 } },
         { "duckSourceLabel", boundsInEditor ("duckSourceLabel"), { 26, 517, 140, 14 } },
         { "duckSourceBox", boundsInEditor ("duckSourceBox"), { 40, 535, 112, 26 } },
         { "duckStatusLabel", boundsInEditor ("duckStatusLabel"), { 26, 565, 140, 14 } },

@@ -52,14 +52,19 @@ TEST_F (EditorRules, ButtonsAndBoxesSwitchTheirParametersAndFollowThem)
 
     part<juce::ComboBox> ("modeBox").setSelectedId (4, juce::sendNotificationSync);
     part<juce::ComboBox> ("duckSourceBox").setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_EQ (part<juce::ComboBox> ("timeChangeBox").getText(), "Glide");
+    part<juce::ComboBox> ("timeChangeBox").setSelectedId (2, juce::sendNotificationSync);
     EXPECT_FLOAT_EQ (parameterValue (Param::mode.id), 3.0f);
     EXPECT_FLOAT_EQ (parameterValue (Param::duckSource.id), 1.0f);
+    EXPECT_FLOAT_EQ (parameterValue (Param::timeChange.id), 1.0f);
 
     // Host automation moves the controls.
     setParameter (Param::bypass.id, 0.0f);
     setParameter (Param::mode.id, 2.0f);
+    setParameter (Param::timeChange.id, 0.0f);
     EXPECT_FALSE (part<LogoBypassButton> ("logoButton").getToggleState());
     EXPECT_EQ (part<juce::ComboBox> ("modeBox").getText(), "Cross");
+    EXPECT_EQ (part<juce::ComboBox> ("timeChangeBox").getText(), "Glide");
 }
 
 TEST_F (EditorRules, DuckSourceAndSidechainDriveTheStatusText)
