@@ -17,12 +17,15 @@ enum class Scenario
     everythingOn, // saturation 1, 8 ms modulation, Ping-Pong, full ducking from a stereo sidechain
     mono, // the default preset on a mono bus
     everythingAutomated, // everything on, and every parameter written before every block
-    silenceAfterTail // everything on, silent input after the repeats of a minute ago have died away
+    silenceAfterTail, // everything on, silent input after the repeats of a minute ago have died away
+    fadeIdle, // everything on with Time Change at Fade, the time still
+    fading // the same with the free time moved every 120 ms: a fade, then its rest, again and again
 };
 
 inline constexpr double sampleRate = 48000.0;
 
-inline bool everythingOn (Scenario s) { return s == Scenario::everythingOn || s == Scenario::everythingAutomated || s == Scenario::silenceAfterTail; }
+inline bool fades (Scenario s) { return s == Scenario::fadeIdle || s == Scenario::fading; }
+inline bool everythingOn (Scenario s) { return s == Scenario::everythingOn || s == Scenario::everythingAutomated || s == Scenario::silenceAfterTail || fades (s); }
 inline int mainChannels (Scenario s) { return s == Scenario::mono ? 1 : 2; }
 inline int sidechainChannels (Scenario s) { return everythingOn (s) ? 2 : 0; }
 inline int totalChannels (Scenario s) { return mainChannels (s) + sidechainChannels (s); }
@@ -44,6 +47,10 @@ inline std::unique_ptr<SorvaneProcessor> makeProcessor (Scenario s, int blockSiz
         setParameter (*processor, "ducking", 1.0f);
         setParameter (*processor, "duckSource", 1.0f);
     }
+    if (fades (s))
+        setParameter (*processor, "timeChange", 1.0f);
+    if (s == Scenario::fading)
+        setParameter (*processor, "sync", 0.0f);
 
     const auto set = [] (int channels)
     { return channels == 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::canonicalChannelSet (channels); };
@@ -121,6 +128,7 @@ public:
     {
         if (s == Scenario::everythingAutomated)
             automation = std::make_unique<Automation> (*processor);
+        movesTime = s == Scenario::fading;
         if (s == Scenario::silenceAfterTail)
         {
             // A second of programme, then a minute for its repeats to die away.
@@ -147,6 +155,8 @@ public:
             block.copyFrom (c, 0, signal, c, position, blockSize);
         if (automation != nullptr)
             automation->writeAt ((double) rendered / sampleRate);
+        if (movesTime)
+            setParameter (*processor, "timeMs", (rendered / (long) (0.12 * sampleRate)) % 2 == 0 ? 300.0f : 450.0f);
         position += blockSize;
         rendered += blockSize;
     }
@@ -158,6 +168,7 @@ public:
 private:
     std::unique_ptr<SorvaneProcessor> processor;
     std::unique_ptr<Automation> automation;
+    bool movesTime = false;
     juce::AudioBuffer<float> signal, block;
     juce::MidiBuffer midi;
     int position = 0;

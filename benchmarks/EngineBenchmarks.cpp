@@ -53,6 +53,9 @@ BENCHMARK_CAPTURE (processBlockPerFrame, mono, Scenario::mono)->Arg (64)->Arg (5
 BENCHMARK_CAPTURE (processBlockAlonePerFrame, everythingOn, Scenario::everythingOn)->Arg (64)->Arg (512)->UseManualTime();
 BENCHMARK_CAPTURE (processBlockAlonePerFrame, everythingAutomated, Scenario::everythingAutomated)->Arg (64)->Arg (512)->UseManualTime();
 BENCHMARK_CAPTURE (processBlockAlonePerFrame, silenceAfterTail, Scenario::silenceAfterTail)->Arg (64)->Arg (512)->UseManualTime();
+// Time Change at Fade with the time still, and with a fade every 120 ms.
+BENCHMARK_CAPTURE (processBlockAlonePerFrame, fadeIdle, Scenario::fadeIdle)->Arg (64)->Arg (512)->UseManualTime();
+BENCHMARK_CAPTURE (processBlockAlonePerFrame, fading, Scenario::fading)->Arg (64)->Arg (512)->UseManualTime();
 
 int main (int argc, char** argv)
 {
