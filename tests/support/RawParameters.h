@@ -32,13 +32,13 @@ struct RawParameters
 {
     float bypass = 0, sync = 1, division = 4, timeMs = 375, mode = 1, feedback = 35, tone = 6000, lowCut = 120;
     float modDepth = 2.5f, modRate = 0.13f, saturation = 0.25f, ducking = 0, mix = 21, outputDb = 0;
-    float duckSource = 0, duckAttack = 5, duckRelease = 120, duckSens = 0;
+    float duckSource = 0, duckAttack = 5, duckRelease = 120, duckSens = 0, timeChange = 0;
 
     // Sets the parameter with that identifier; false for an unknown one.
     bool set (const char* id, float value)
     {
         const std::pair<const char*, float*> fields[] = {
-            { "bypass", &bypass }, { "sync", &sync }, { "division", &division }, { "timeMs", &timeMs }, { "mode", &mode }, { "feedback", &feedback }, { "tone", &tone }, { "hpf", &lowCut }, { "modDepth", &modDepth }, { "modRate", &modRate }, { "saturation", &saturation }, { "ducking", &ducking }, { "mix", &mix }, { "outputDb", &outputDb }, { "duckSource", &duckSource }, { "duckAttack", &duckAttack }, { "duckRelease", &duckRelease }, { "duckSens", &duckSens }
+            { "bypass", &bypass }, { "sync", &sync }, { "division", &division }, { "timeMs", &timeMs }, { "mode", &mode }, { "feedback", &feedback }, { "tone", &tone }, { "hpf", &lowCut }, { "modDepth", &modDepth }, { "modRate", &modRate }, { "saturation", &saturation }, { "ducking", &ducking }, { "mix", &mix }, { "outputDb", &outputDb }, { "duckSource", &duckSource }, { "duckAttack", &duckAttack }, { "duckRelease", &duckRelease }, { "duckSens", &duckSens }, { "timeChange", &timeChange }
         };
         for (const auto& [name, field] : fields)
             if (std::strcmp (name, id) == 0)
@@ -70,6 +70,7 @@ struct RawParameters
         p.duckAttack = duckAttack;
         p.duckRelease = duckRelease;
         p.duckSens = duckSens;
+        p.timeChange = choiceAt<TimeChange> ((int) timeChange);
         return p;
     }
 };
