@@ -2,35 +2,13 @@
 
 #include "gui/PluginEditor.h"
 #include "state/RestoredValues.h"
+#include "state/StateFormat.h"
 #include "state/StateNames.h"
-#include "state/XmlToTree.h"
 
 #include <cmath>
 
 namespace
 {
-// The envelope written by copyXmlToBinary, read with one check more than the
-// framework's own reader: text that is not valid UTF-8 is refused, because
-// the XML parser steps past the end of text that ends in a cut-short
-// multi-byte sequence.
-std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
-{
-    constexpr juce::uint32 magic = 0x21324356; // "VC2!"
-    constexpr int headerSize = 8;
-    if (data == nullptr || sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
-        return nullptr;
-
-    const auto storedLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
-    if (storedLength <= 0)
-        return nullptr;
-
-    const auto* text = static_cast<const char*> (data) + headerSize;
-    const auto length = juce::jmin (sizeInBytes - headerSize, storedLength);
-    if (! juce::CharPointer_UTF8::isValidString (text, length))
-        return nullptr;
-    return juce::parseXML (juce::String::fromUTF8 (text, length));
-}
-
 // Hosts may ask for any index; the factory table is never empty.
 int nearestProgram (int index) { return juce::jlimit (0, (int) PresetManager::factory().size() - 1, index); }
 
@@ -202,21 +180,17 @@ void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     auto state = parameters.copyState();
     presetManager.writeCurrentName (state);
-    if (auto xml = state.createXml())
-        copyXmlToBinary (*xml, destData);
+    StateFormat::writeBlob (state, destData);
 }
 
 void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = readStateXml (data, sizeInBytes);
-    // The root tag is matched without regard to case; keep the tree's own type
-    // so later saves and preset files still carry it exactly.
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+    const auto reading = StateFormat::readBlob (data, sizeInBytes, parameters.state.getType());
+    if (reading.outcome != StateFormat::Outcome::read)
         return;
 
     const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
-    juce::ValueTree restored (parameters.state.getType());
-    restored.copyPropertiesAndChildrenFrom (treeFromXml (*xml), nullptr);
+    auto restored = reading.tree;
     legaliseRestoredValues (restored, parameters);
     presetManager.takeCurrentName (restored);
     parameters.replaceState (restored);

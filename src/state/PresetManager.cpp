@@ -2,6 +2,7 @@
 
 #include "state/RawValues.h"
 #include "state/RestoredValues.h"
+#include "state/StateFormat.h"
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
@@ -128,19 +129,13 @@ juce::String PresetManager::userPresetNameFor (const juce::String& typedText)
     return name;
 }
 
-std::unique_ptr<juce::XmlElement> PresetManager::createUserPresetDocument() const
-{
-    return parameters.copyState().createXml();
-}
-
 bool PresetManager::saveUserPreset (const juce::String& typedText)
 {
     const auto name = userPresetNameFor (typedText);
     if (name.isEmpty())
         return false;
 
-    const auto document = createUserPresetDocument();
-    if (document == nullptr || ! UserPresetFiles::writeDocument (*document, userPresetFile (name)))
+    if (! StateFormat::writePresetFile (parameters.copyState(), userPresetFile (name)))
         return false;
 
     setCurrentName (name, true);
@@ -165,10 +160,11 @@ void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
 
 bool PresetManager::loadUserPreset (const juce::String& displayName)
 {
-    auto loadedState = UserPresetFiles::readPreset (userPresetFile (displayName), parameters.state.getType());
-    if (! loadedState.isValid())
+    const auto reading = StateFormat::readPresetFile (userPresetFile (displayName), parameters.state.getType());
+    if (reading.outcome != StateFormat::Outcome::read)
         return false;
 
+    auto loadedState = reading.tree;
     keepCurrentBypass (loadedState);
     legaliseRestoredValues (loadedState, parameters);
     parameters.replaceState (loadedState);

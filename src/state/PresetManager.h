@@ -64,7 +64,6 @@ private:
     void setParameter (const char* parameterID, float realValue);
     static juce::String userPresetNameFor (const juce::String& typedText);
     juce::File userPresetFile (const juce::String& displayName) const;
-    std::unique_ptr<juce::XmlElement> createUserPresetDocument() const;
     void keepCurrentBypass (juce::ValueTree& loadedState) const;
 
     void storeCurrentName (const juce::String& name, bool isUser);

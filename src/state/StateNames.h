@@ -14,6 +14,10 @@ inline const juce::Identifier parameter { "PARAM" };
 inline const juce::Identifier id { "id" };
 inline const juce::Identifier value { "value" };
 
+// The format's version, on the root of a document written by a version
+// after the first (StateFormat).
+inline const juce::Identifier formatVersion { "formatVersion" };
+
 // The current preset, on the root.
 inline const juce::Identifier presetName { "presetName" };
 inline const juce::Identifier isUserPreset { "isUserPreset" };

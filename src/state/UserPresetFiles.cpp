@@ -2,7 +2,6 @@
 
 #include "state/PresetNameOrder.h"
 #include "state/SafeFileWriter.h"
-#include "state/XmlToTree.h"
 
 #include <algorithm>
 
@@ -59,18 +58,5 @@ bool writeDocument (const juce::XmlElement& document, const juce::File& file)
                             {
                                 document.writeTo (out);
                                 return true; });
-}
-
-juce::ValueTree readPreset (const juce::File& file, const juce::Identifier& stateType)
-{
-    if (! file.existsAsFile())
-        return {};
-
-    const auto xml = juce::parseXML (file);
-    if (xml == nullptr)
-        return {};
-
-    auto tree = treeFromXml (*xml);
-    return tree.hasType (stateType) ? tree : juce::ValueTree {};
 }
 } // namespace UserPresetFiles

@@ -26,8 +26,4 @@ juce::StringArray listNames (const juce::File& folder);
 
 // Replaces the file whole or leaves it untouched; false when nothing was written.
 bool writeDocument (const juce::XmlElement& document, const juce::File& file);
-
-// The file's tree when it is XML with a root of exactly stateType, else an
-// invalid tree.
-juce::ValueTree readPreset (const juce::File& file, const juce::Identifier& stateType);
 } // namespace UserPresetFiles

@@ -44,6 +44,7 @@ const BadInput badInputs[] = {
     { "PresetFileMissing", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/missing.ksdly" }, "preset file {dir}/missing.ksdly does not exist", 1 },
     { "PresetFileNotXml", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/notxml.ksdly" }, "is not an XML document", 1 },
     { "PresetFileOfAnotherKind", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/wrongroot.ksdly" }, "is not a Sorvane preset (its root is <SETTINGS>, not <PARAMS>)", 1 },
+    { "PresetFileOfANewerFormat", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/newer.ksdly" }, "is in format 2, newer than this Sorvane reads (up to 1)", 1 },
     { "PresetFileValueNotANumber", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/badvalue.ksdly" }, "\"feedback\" has no numeric value", 1 },
     { "ParameterUnknown", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedbak=10" }, "unknown parameter ID \"feedbak\" (did you mean \"feedback\"?); the IDs are: " + allIds(), 1 },
     { "ValueAboveRange", { "{dir}/in.wav", "{dir}/out.wav", "--set", "feedback=120" }, "feedback: 120 is out of range 0.0 .. 95.0 %", 1 },
@@ -86,6 +87,7 @@ protected:
         file ("notxml.ksdly").replaceWithText ("feedback = 40\n");
         file ("wrongroot.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<SETTINGS><PARAM id=\"feedback\" value=\"40\"/></SETTINGS>\n");
         file ("badvalue.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMS><PARAM id=\"feedback\" value=\"lots\"/></PARAMS>\n");
+        file ("newer.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMS formatVersion=\"2\"><PARAM id=\"feedback\" value=\"40\"/></PARAMS>\n");
         file ("fake.vst3/Contents/x86_64-linux/Sorvane.so").create();
         file ("fake.vst3/Contents/x86_64-linux/Sorvane.so").replaceWithText ("not a shared object");
         file ("readonly").createDirectory();

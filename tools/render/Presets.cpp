@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "RenderError.h"
 #include "state/Parameters.h"
+#include "state/StateFormat.h"
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
@@ -46,25 +47,34 @@ void applyNamedPreset (juce::AudioPluginInstance& instance, const HostedParamete
 
 void applyPresetFile (const HostedParameters& parameters, const juce::File& file)
 {
-    if (! file.existsAsFile())
-        throw RenderError ("preset file " + file.getFullPathName() + " does not exist");
-
-    const auto xml = juce::parseXML (file);
-    if (xml == nullptr)
-        throw RenderError ("preset file " + file.getFullPathName() + " is not an XML document");
-    if (xml->getTagName() != StateNames::root.toString())
-        throw RenderError ("preset file " + file.getFullPathName() + " is not a Sorvane preset (its root is <" + xml->getTagName() + ">, not <" + StateNames::root + ">)");
-
-    for (const auto* child : xml->getChildWithTagNameIterator (StateNames::parameter))
+    const auto reading = StateFormat::readPresetFile (file, StateNames::root);
+    const auto path = file.getFullPathName();
+    switch (reading.outcome)
     {
-        const auto id = child->getStringAttribute (StateNames::id);
+        case StateFormat::Outcome::read:
+            break;
+        case StateFormat::Outcome::missing:
+            throw RenderError ("preset file " + path + " does not exist");
+        case StateFormat::Outcome::notXml:
+            throw RenderError ("preset file " + path + " is not an XML document");
+        case StateFormat::Outcome::otherRoot:
+            throw RenderError ("preset file " + path + " is not a Sorvane preset (its root is <" + reading.rootTag + ">, not <" + StateNames::root + ">)");
+        case StateFormat::Outcome::unreadableVersion:
+            throw RenderError ("preset file " + path + " gives a format version that is not a whole number from 1");
+        case StateFormat::Outcome::newerVersion:
+            throw RenderError ("preset file " + path + " is in format " + juce::String (reading.version) + ", newer than this Sorvane reads (up to " + juce::String (StateFormat::currentVersion) + ")");
+    }
+
+    for (const auto& child : reading.tree)
+    {
+        const auto id = child.getProperty (StateNames::id).toString();
         const auto* target = parameters.find (id);
-        if (target == nullptr || id == Param::bypass.id)
+        if (! child.hasType (StateNames::parameter) || target == nullptr || id == Param::bypass.id)
             continue; // a newer plug-in's parameter, or bypass, which presets never change
 
-        const auto value = parseNumber (child->getStringAttribute (StateNames::value));
+        const auto value = parseNumber (child.getProperty (StateNames::value).toString());
         if (! value)
-            throw RenderError ("preset file " + file.getFullPathName() + ": " + id.quoted() + " has no numeric value");
+            throw RenderError ("preset file " + path + ": " + id.quoted() + " has no numeric value");
         parameters.setFromStored (*target, *value);
     }
 }
