@@ -91,8 +91,8 @@ TEST_P (SampleRates, EchoTimingHoldsAndOutputStaysFinite)
         render (engine, io);
         return peakIndex (io, 0, 1);
     };
-    EXPECT_NEAR (echoPeak (100.0f) - echoPeak (50.0f), std::lround (0.05 * sampleRate), 1);
-    EXPECT_NEAR (echoPeak (50.0f), std::lround (0.05 * sampleRate), 3);
+    EXPECT_NEAR (echoPeak (100.0f) - echoPeak (50.0f), (double) std::lround (0.05 * sampleRate), 1);
+    EXPECT_NEAR (echoPeak (50.0f), (double) std::lround (0.05 * sampleRate), 3);
 
     // Everything on at this rate too.
     Engine busy;

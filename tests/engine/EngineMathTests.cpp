@@ -282,7 +282,7 @@ TEST (Lanes, FourLaneSineIsTheLibrarySineInEveryQuarterOfTheTurn)
     for (float x = 1.0e-30f; x < 0.01f; x *= 1.00004f)
         compare ({ x, std::nextafter (x, 1.0f), x * 1.00001f, x * 1.00003f });
     for (int i = 0; i < 4000000; i += 4)
-        compare ({ i * (twoPi / 4.0e6f), (i + 1) * (twoPi / 4.0e6f), (i + 2) * (twoPi / 4.0e6f), (i + 3) * (twoPi / 4.0e6f) });
+        compare ({ (float) i * (twoPi / 4.0e6f), (float) (i + 1) * (twoPi / 4.0e6f), (float) (i + 2) * (twoPi / 4.0e6f), (float) (i + 3) * (twoPi / 4.0e6f) });
     compare ({ 0.0f, 0.0f, 1.0e-20f, 0.5f });
     compare ({ 1.5707964f, 1.5707964f, 1.5707964f, 1.5707964f });
     compare ({ 5.6f, 6.0f, 6.2f, std::nextafter (twoPi, 0.0f) });

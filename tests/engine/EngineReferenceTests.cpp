@@ -81,8 +81,6 @@ struct Scenario
 class EngineMatchesReference : public ::testing::TestWithParam<Scenario>
 {
 };
-} // namespace
-
 float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channels)
 {
     float worst = 0.0f;
@@ -183,6 +181,8 @@ Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes
     EXPECT_GT (io.engine.getMagnitude (0, 0, lengthSamples), 0.1f);
     return io;
 }
+
+} // namespace
 
 TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettingsWhileTheSaturationHolds)
 {

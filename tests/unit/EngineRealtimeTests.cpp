@@ -108,9 +108,11 @@ TEST (RealTime, AutomationBetweenTheStepsOfTogglesAndChoicesCostsNoMoreThanOnThe
 
 TEST (RealTime, ProbesSeeAllocationsAndLocks)
 {
-    // The counting itself works: a vector and a mutex are seen.
+    // The counting itself works: an allocation and a mutex are seen. The
+    // allocation function is called itself: the optimiser may leave out a
+    // new-expression whose memory goes unused (Clang leaves out a vector's).
     RealtimeProbes::Scope probe;
-    std::vector<int> grown (100);
+    ::operator delete (::operator new (100 * sizeof (int)));
     std::mutex mutex;
     mutex.lock();
     mutex.unlock();

@@ -40,12 +40,15 @@ struct DecodesSince
     int of (Resolution resolution) const { return Artwork::decodeCount (resolution) - (resolution == Resolution::x1 ? x1 : x2); }
 };
 
+namespace
+{
 // Opens the instance's editor and closes it again, as a host's wrapper does.
 void openAndClose (SorvaneProcessor& processor)
 {
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
     processor.editorBeingDeleted (editor.get());
 }
+} // namespace
 
 TEST (SharedArtwork, EightEditorsDecodeOnceAndReopeningDecodesNothing)
 {
@@ -166,7 +169,7 @@ struct ArtworkSize
     int panelWidth, panelHeight, badgeWidth, badgeHeight, wordmarkWidth, wordmarkHeight;
 };
 
-void PrintTo (const ArtworkSize& size, std::ostream* os)
+static void PrintTo (const ArtworkSize& size, std::ostream* os)
 {
     *os << size.scale << "x";
 }
