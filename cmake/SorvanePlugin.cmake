@@ -26,6 +26,7 @@ juce_add_plugin(Sorvane
 # beneath it.
 file(GLOB sorvane_sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/src/plugin/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/src/workarounds/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/src/gui/*.cpp")
 target_sources(Sorvane PRIVATE ${sorvane_sources})
 target_include_directories(Sorvane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")
@@ -77,13 +78,7 @@ include(cmake/SorvaneDspFlags.cmake)
 sorvane_dsp_flags(SorvaneDsp)
 sorvane_add_layer(SorvaneState state)
 
-include("${CMAKE_CURRENT_LIST_DIR}/SorvaneLv2.cmake")
-
-# The VST3 module's entry point is ours (src/vst3): JUCE's, renamed in its
-# wrapper's unit, sits behind a factory that hands out the processor with a
-# guard against blocks longer than the host announced, which JUCE 7.0.5's
-# wrapper would copy past its scratch buffers.
-set_property(SOURCE "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp"
-    APPEND PROPERTY COMPILE_DEFINITIONS GetPluginFactory=juceGetPluginFactory)
-file(GLOB sorvane_vst3_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/vst3/*.cpp")
-target_sources(Sorvane_VST3 PRIVATE ${sorvane_vst3_sources})
+# JUCE 7.0.5's wrapper behaviours the plug-in works around, each in its own
+# file there (src/workarounds/README.md lists them).
+include("${CMAKE_CURRENT_SOURCE_DIR}/src/workarounds/lv2/Lv2TtlCorrections.cmake")
+include("${CMAKE_CURRENT_SOURCE_DIR}/src/workarounds/vst3/Vst3Front.cmake")

@@ -4,8 +4,8 @@
 #include "dsp/DelayEngine.h"
 #include "face/EditorFace.h"
 #include "plugin/ParameterValues.h"
-#include "plugin/SteppedValueSync.h"
 #include "state/PresetManager.h"
+#include "workarounds/SteppedValueSync.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

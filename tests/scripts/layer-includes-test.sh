@@ -15,8 +15,8 @@ state       state dsp
 artwork     artwork
 face        face state
 gui         gui face state artwork
-plugin      plugin face state dsp artwork
-vst3        vst3
+plugin      plugin face state dsp artwork workarounds
+workarounds workarounds
 "
 # The one way from the processor to the editor: creating it.
 exception="plugin/PluginProcessor.cpp:gui/PluginEditor.h"

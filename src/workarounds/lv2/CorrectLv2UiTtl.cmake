@@ -5,7 +5,8 @@
 # host among them) keep the window at one size. The editor is resizable and
 # says so with ui:resize: the stray entry goes.
 #
-# Running it twice changes nothing.
+# Running it twice changes nothing. Once JUCE's writer no longer lists
+# ui:noUserResize for a resizable editor, it changes nothing and can go.
 
 cmake_minimum_required(VERSION 3.22)
 

@@ -1,5 +1,5 @@
-#include "vst3/GuardedComponent.h"
-#include "vst3/GuardedController.h"
+#include "workarounds/vst3/GuardedComponent.h"
+#include "workarounds/vst3/GuardedController.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 

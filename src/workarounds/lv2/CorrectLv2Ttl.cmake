@@ -8,7 +8,8 @@
 #   is their plain one (a choice's 0 .. n-1): each point gets its step's
 #   plain value.
 #
-# Running it twice changes nothing.
+# Running it twice changes nothing. It stops the build when JUCE's writer no
+# longer writes what it corrects: the sign that it is no longer needed.
 
 cmake_minimum_required(VERSION 3.22)
 

@@ -1,6 +1,6 @@
-#include "vst3/GuardedComponent.h"
+#include "workarounds/vst3/GuardedComponent.h"
 
-#include "vst3/BlockSplitter.h"
+#include "workarounds/vst3/BlockSplitter.h"
 
 #include <initializer_list>
 

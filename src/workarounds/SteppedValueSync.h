@@ -25,6 +25,10 @@
 // later. An answer parked just as the host begins a restore is replayed over
 // the restored value; a host busy changing values is therefore left to
 // finish, and a restore or program change it starts takes the answer's place.
+//
+// No longer needed once juce::AudioParameterBool::setValue keeps only 0 or 1
+// and AudioProcessorValueTreeState::replaceState sets a parameter whose real
+// value is unchanged (HostedValueSync tests then pass without it).
 class SteppedValueSync : private juce::AudioProcessorParameter::Listener,
                          private juce::Timer
 {

@@ -1,4 +1,4 @@
-#include "vst3/BlockSplitter.h"
+#include "workarounds/vst3/BlockSplitter.h"
 
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 

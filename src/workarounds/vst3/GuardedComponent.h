@@ -9,7 +9,9 @@
 
 // JUCE's VST3 component with a guard in front of process(): a block longer
 // than the host announced in setupProcessing reaches it in pieces of the
-// announced size (BlockSplitter), and the wrapper's late reports of values
+// announced size (BlockSplitter; no longer needed once the wrapper's
+// processAudio sizes its scratch buffers to the block it is given: see
+// OversizedBlockTests), and the wrapper's late reports of values
 // set off the message thread stay unsent. Every other call, and every interface
 // this class does not implement itself, goes straight to JUCE's component.
 class GuardedComponent final : public Steinberg::Vst::IComponent,

@@ -1,4 +1,4 @@
-#include "vst3/GuardedController.h"
+#include "workarounds/vst3/GuardedController.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "plugin/SteppedValueSync.h"
+#include "workarounds/SteppedValueSync.h"
 
 #include <utility>
 
