@@ -100,6 +100,28 @@ TEST (StateBlob, UnknownChildrenAreIgnored)
     EXPECT_TRUE (processor.parameters.state.getChildWithProperty ("id", "wobble").isValid()) << "unknown children stay in the tree";
 }
 
+// Not XML, but JUCE's parser takes it: every reader of an element sees the
+// first copy, and a save must write one value that a restore gives back.
+TEST (StateBlob, AnAttributeGivenTwiceCountsByItsFirstValueAndIsSavedOnce)
+{
+    SorvaneProcessor processor;
+    const juce::String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <PARAMS presetName=\"Dub Wide\" presetName=\"Slapback\">"
+                              "<PARAM id=\"feedback\" value=\"61.5\" value=\"20\"/><PARAM id=\"sync\" value=\"0\" value=\"1\"/></PARAMS>";
+
+    restore (processor, envelope (text));
+
+    EXPECT_FLOAT_EQ (rawValue (processor, "feedback"), 61.5f);
+    EXPECT_FLOAT_EQ (rawValue (processor, "sync"), 0.0f);
+    EXPECT_EQ (processor.presetManager.getCurrentName(), "Dub Wide");
+    const auto saved = stateOf (processor);
+    EXPECT_FALSE (textOf (saved).contains ("value=\"20\"")) << textOf (saved);
+    EXPECT_FALSE (textOf (saved).contains ("Slapback")) << textOf (saved);
+
+    SorvaneProcessor again;
+    restore (again, saved);
+    EXPECT_EQ (textOf (stateOf (again)), textOf (saved));
+}
+
 TEST (StateBlob, RootTagIsMatchedWithoutCaseAndTheTreeKeepsItsType)
 {
     for (const auto* tag : { "params", "Params", "pArAmS" })

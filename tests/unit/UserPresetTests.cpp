@@ -349,6 +349,21 @@ INSTANTIATE_TEST_SUITE_P (Files,
                           [] (const auto& testCase)
                           { return juce::String (testCase.param.what).replaceCharacter (' ', '_').toStdString(); });
 
+// The renderer reads the same file by XML attributes, which give the first copy.
+TEST_F (UserPresetTest, AnAttributeGivenTwiceLoadsItsFirstValue)
+{
+    set ("feedback", 61.5f);
+    ASSERT_TRUE (presets.saveUserPreset ("Twice"));
+    const auto valid = presetFile ("Twice").loadFileAsString();
+    ASSERT_TRUE (valid.contains ("id=\"feedback\" value=\"61.5\""));
+    ASSERT_TRUE (presetFile ("Twice").replaceWithText (valid.replace ("id=\"feedback\" value=\"61.5\"", "id=\"feedback\" value=\"61.5\" value=\"20\"")));
+    set ("feedback", 30.0f);
+
+    ASSERT_TRUE (presets.loadUserPreset ("Twice"));
+    EXPECT_FLOAT_EQ (get ("feedback"), 61.5f);
+    EXPECT_EQ (processor.parameters.state.getChildWithProperty ("id", "feedback").getNumProperties(), 2);
+}
+
 TEST_F (UserPresetTest, MissingFileChangesNothing)
 {
     const auto before = allSettings();
