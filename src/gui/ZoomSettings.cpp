@@ -2,6 +2,7 @@
 
 #include "gui/Zoom.h"
 #include "state/UserPresetFiles.h"
+#include "state/Utf8Xml.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ float load (const juce::File& file)
     if (! file.existsAsFile())
         return 1.0f;
 
-    const auto document = juce::parseXML (file);
+    const auto document = parseUtf8XmlFile (file);
     if (document == nullptr || ! document->hasTagName (rootTag.toString()))
         return 1.0f;
 

@@ -2,6 +2,7 @@
 
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
+#include "state/Utf8Xml.h"
 #include "state/XmlToTree.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -31,10 +32,7 @@ namespace
         return whole ? text.getIntValue() : 0;
     }
 
-    // The envelope written by copyXmlToBinary, read with one check more than the
-    // framework's own reader: text that is not valid UTF-8 is refused, because
-    // the XML parser steps past the end of text that ends in a cut-short
-    // multi-byte sequence.
+    // The envelope written by copyXmlToBinary; its text is read as UTF-8 XML.
     std::unique_ptr<juce::XmlElement> blobXml (const void* data, int sizeInBytes)
     {
         constexpr juce::uint32 magic = 0x21324356; // "VC2!"
@@ -48,9 +46,7 @@ namespace
 
         const auto* text = static_cast<const char*> (data) + headerSize;
         const auto length = juce::jmin (sizeInBytes - headerSize, storedLength);
-        if (! juce::CharPointer_UTF8::isValidString (text, length))
-            return nullptr;
-        return juce::parseXML (juce::String::fromUTF8 (text, length));
+        return parseUtf8Xml (text, length);
     }
 
     // What a reader makes of a document whose root it takes: its tree, as
@@ -110,7 +106,7 @@ Reading readPresetFile (const juce::File& file, const juce::Identifier& stateTyp
 {
     if (! file.existsAsFile())
         return refused (Outcome::missing);
-    const auto document = juce::parseXML (file);
+    const auto document = parseUtf8XmlFile (file);
     if (document == nullptr)
         return refused (Outcome::notXml);
     if (document->getTagName() != stateType.toString())

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -164,10 +165,14 @@ TEST (ZoomSettingsFile, AnUnreadableOrStrangeFileGivesOneHundredPercent)
         { "too small", "<SORVANE_SETTINGS zoom=\"0.1\"/>", 0.75f },
         { "too large", "<SORVANE_SETTINGS zoom=\"9\"/>", 2.0f },
         { "a size", "<SORVANE_SETTINGS zoom=\"1.75\"/>", 1.75f },
+        // JUCE's XML parser reads past the end of such text.
+        { "not UTF-8", "<SORVANE_SETTINGS zoom=\"1.75\"/>\xfc", 1.0f },
+        { "not UTF-8 in the header", "<?<?xml verxmls\xfco", 1.0f },
+        { "a processing instruction inside", "<SORVANE_SETTINGS zoom=\"1.5\"><?pi?>x</SORVANE_SETTINGS>", 1.0f },
     };
     for (const auto& c : cases)
     {
-        ASSERT_TRUE (file.replaceWithText (c.content));
+        ASSERT_TRUE (file.replaceWithData (c.content, std::strlen (c.content)));
         EXPECT_FLOAT_EQ (ZoomSettings::load (file), c.zoom) << c.what;
     }
 

@@ -157,6 +157,8 @@ TEST (StateBlob, ForeignOrBrokenBlobsChangeNothing)
         { "root with a longer name", envelope (stateXml ("PARAMSX", { { "feedback", "80" } })) },
         { "not XML", envelope ("feedback = 80") },
         { "unclosed XML", envelope (goodText.dropLastCharacters (10)) },
+        // JUCE's XML parser loops for ever on this one.
+        { "a processing instruction inside", envelope (goodText.replace ("<PARAM ", "<?pi?>x<PARAM ")) },
     };
 
     SorvaneProcessor processor;

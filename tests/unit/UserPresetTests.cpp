@@ -345,9 +345,30 @@ INSTANTIATE_TEST_SUITE_P (Files,
                                              UnreadableCase { "cut in half", [] (const juce::String& valid)
                                                               { return valid.substring (0, valid.length() / 2); } },
                                              UnreadableCase { "cut before the closing tag", [] (const juce::String& valid)
-                                                              { return valid.upToLastOccurrenceOf ("</PARAMS>", false, false); } }),
+                                                              { return valid.upToLastOccurrenceOf ("</PARAMS>", false, false); } },
+                                             // JUCE's XML parser loops for ever on this one.
+                                             UnreadableCase { "a processing instruction inside", [] (const juce::String& valid)
+                                                              { return valid.replace ("<PARAM ", "<?pi?>x<PARAM "); } }),
                           [] (const auto& testCase)
                           { return juce::String (testCase.param.what).replaceCharacter (' ', '_').toStdString(); });
+
+// JUCE's XML parser reads past the end of text that ends inside a character.
+TEST_F (UserPresetTest, AFileThatIsNotUtf8TextChangesNothing)
+{
+    ASSERT_TRUE (presets.saveUserPreset ("Valid"));
+    const auto valid = presetFile ("Valid").loadFileAsString().toStdString();
+    changeEveryPresetSetting();
+    const auto before = allSettings();
+
+    // Whole, and cut inside a child, each ending in the first byte of a longer character.
+    for (const auto& broken : { valid + "\xfc", valid.substr (0, valid.find ("<PARAM ") + 10) + "\xf6M" })
+    {
+        ASSERT_TRUE (presetFile ("Broken").replaceWithData (broken.data(), broken.size()));
+        EXPECT_FALSE (presets.loadUserPreset ("Broken"));
+        expectSettings (before);
+        expectCurrent ("Valid", true);
+    }
+}
 
 // The renderer reads the same file by XML attributes, which give the first copy.
 TEST_F (UserPresetTest, AnAttributeGivenTwiceLoadsItsFirstValue)
