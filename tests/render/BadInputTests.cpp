@@ -43,6 +43,10 @@ const BadInput badInputs[] = {
     { "PresetUnknownNothingNear", { "{dir}/in.wav", "{dir}/out.wav", "--preset", "Zzzzzzzz" }, "unknown preset \"Zzzzzzzz\"; --list shows the presets", 1 },
     { "PresetFileMissing", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/missing.ksdly" }, "preset file {dir}/missing.ksdly does not exist", 1 },
     { "PresetFileNotXml", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/notxml.ksdly" }, "is not an XML document", 1 },
+    { "OptionWithALineBreak", { "{dir}/in.wav", "{dir}/out.wav", "--pre\nset", "Slapback" }, "unknown option --pre\\nset (see --help)", 2 },
+    { "PresetWithControlCharacters", { "{dir}/in.wav", "{dir}/out.wav", "--preset", "Slap\rback\x01" }, "unknown preset \"Slap\\rback\\x01\"", 1 },
+    { "PresetFileNotUtf8", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/notutf8.ksdly" }, "is not an XML document", 1 },
+    { "PresetFileWithAProcessingInstructionInside", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/instruction.ksdly" }, "is not an XML document", 1 },
     { "PresetFileOfAnotherKind", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/wrongroot.ksdly" }, "is not a Sorvane preset (its root is <SETTINGS>, not <PARAMS>)", 1 },
     { "PresetFileOfANewerFormat", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/newer.ksdly" }, "is in format 2, newer than this Sorvane reads (up to 1)", 1 },
     { "PresetFileValueNotANumber", { "{dir}/in.wav", "{dir}/out.wav", "--preset-file", "{dir}/badvalue.ksdly" }, "\"feedback\" has no numeric value", 1 },
@@ -85,6 +89,11 @@ protected:
         file ("in.wav").createSymbolicLink (file ("link.wav"), false);
         file ("text.wav").replaceWithText ("a shopping list, not audio\n");
         file ("notxml.ksdly").replaceWithText ("feedback = 40\n");
+        // Ends in the first byte of a longer character, which JUCE's XML parser reads past.
+        const char notUtf8[] = "<?xml version=\"1.0\"?>\n<PARAMS><PARAM id=\"feedback\" value=\"40\"/></PARAMS>\n\xfc";
+        file ("notutf8.ksdly").replaceWithData (notUtf8, sizeof (notUtf8) - 1);
+        // JUCE's XML parser loops for ever on this one.
+        file ("instruction.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMS><?pi?>x<PARAM id=\"feedback\" value=\"40\"/></PARAMS>\n");
         file ("wrongroot.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<SETTINGS><PARAM id=\"feedback\" value=\"40\"/></SETTINGS>\n");
         file ("badvalue.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMS><PARAM id=\"feedback\" value=\"lots\"/></PARAMS>\n");
         file ("newer.ksdly").replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMS formatVersion=\"2\"><PARAM id=\"feedback\" value=\"40\"/></PARAMS>\n");

@@ -17,13 +17,34 @@ public:
     };
 
     explicit RenderError (const juce::String& message, Kind errorKind = Kind::badInput)
-        : std::runtime_error (message.toStdString()), kind (errorKind)
+        : std::runtime_error (oneLine (message).toStdString()), kind (errorKind)
     {
     }
 
     int exitCode() const noexcept { return (int) kind; }
 
     const Kind kind;
+
+private:
+    // A message quotes what the user gave, which may hold line breaks or
+    // other control characters; they are shown as escapes, so the message
+    // stays one readable line.
+    static juce::String oneLine (const juce::String& message)
+    {
+        juce::String line;
+        for (const auto c : message)
+            if (c == '\n')
+                line << "\\n";
+            else if (c == '\r')
+                line << "\\r";
+            else if (c == '\t')
+                line << "\\t";
+            else if (c < 0x20 || c == 0x7f)
+                line << "\\x" << juce::String::toHexString ((int) c).paddedLeft ('0', 2);
+            else
+                line << juce::String::charToString (c);
+        return line;
+    }
 };
 
 inline RenderError usageError (const juce::String& message) { return RenderError (message, RenderError::Kind::usage); }
