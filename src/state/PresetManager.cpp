@@ -146,16 +146,19 @@ void PresetManager::keepCurrentBypass (juce::ValueTree& loadedState) const
 {
     // Written into the loaded tree rather than set back afterwards, so bypass
     // never flips for a moment: neither the audio thread nor the host's
-    // automation sees a change.
-    auto bypassChild = loadedState.getChildWithProperty (StateNames::id, Param::bypass.id);
-    if (! bypassChild.isValid())
-    {
-        bypassChild = juce::ValueTree (StateNames::parameter, { { StateNames::id, Param::bypass.id } });
-        loadedState.appendChild (bypassChild, nullptr);
-    }
+    // automation sees a change. The tree binds every child by its id alone,
+    // the last one counting, so each child a file names bypass gets it.
+    const auto stored = Param::stored (RawValue<Param::bypass> (parameters).get());
+    bool named = false;
+    for (auto child : loadedState)
+        if (child.getProperty (StateNames::id).toString() == Param::bypass.id)
+        {
+            child.setProperty (StateNames::value, stored, nullptr);
+            named = true;
+        }
 
-    const auto bypassOn = RawValue<Param::bypass> (parameters).get();
-    bypassChild.setProperty (StateNames::value, Param::stored (bypassOn), nullptr);
+    if (! named)
+        loadedState.appendChild (juce::ValueTree (StateNames::parameter, { { StateNames::id, Param::bypass.id }, { StateNames::value, stored } }), nullptr);
 }
 
 bool PresetManager::loadUserPreset (const juce::String& displayName)

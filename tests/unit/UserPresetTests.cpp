@@ -411,6 +411,19 @@ TEST_F (UserPresetTest, LoadingNeverTouchesBypass)
     }
 }
 
+// The tree binds every child by its id alone, and the last one counts.
+TEST_F (UserPresetTest, LoadingNeverTouchesBypassThatTheFileNamesTwice)
+{
+    set ("bypass", 0.0f);
+    ASSERT_TRUE (presets.saveUserPreset ("Stored"));
+    const auto valid = presetFile ("Stored").loadFileAsString();
+    ASSERT_TRUE (presetFile ("Stored").replaceWithText (valid.replace ("</PARAMS>", "<PARAM id=\"bypass\" value=\"0.0\"/><OTHER id=\"bypass\" value=\"0.0\"/></PARAMS>")));
+    set ("bypass", 1.0f);
+
+    ASSERT_TRUE (presets.loadUserPreset ("Stored"));
+    EXPECT_EQ (get ("bypass"), 1.0f);
+}
+
 //==============================================================================
 struct BrokenFolderCase
 {
