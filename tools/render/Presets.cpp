@@ -78,3 +78,16 @@ void applyPresetFile (const HostedParameters& parameters, const juce::File& file
         parameters.setFromStored (*target, *value);
     }
 }
+
+void applyPresetAndSettings (juce::AudioPluginInstance& instance, const Options& options)
+{
+    const HostedParameters parameters (instance);
+
+    if (options.presetName.isNotEmpty())
+        applyNamedPreset (instance, parameters, options.presetName);
+    else if (options.presetFile != juce::File())
+        applyPresetFile (parameters, options.presetFile);
+
+    for (const auto& setting : options.settings)
+        parameters.setFromText (parameters.get (setting.id), setting.value);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostedParameters.h"
+#include "Options.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -19,3 +20,7 @@ void applyNamedPreset (juce::AudioPluginInstance& instance, const HostedParamete
 // the stored values and bypass stays as it is. Throws a RenderError when the
 // file is missing or not a preset.
 void applyPresetFile (const HostedParameters& parameters, const juce::File& file);
+
+// The preset (by name or file) and then every --set, in the order given.
+// Throws a RenderError at the first that cannot be applied.
+void applyPresetAndSettings (juce::AudioPluginInstance& instance, const Options& options);

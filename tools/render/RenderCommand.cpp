@@ -2,7 +2,6 @@
 
 #include "AudioFiles.h"
 #include "DefaultBundle.h"
-#include "HostedParameters.h"
 #include "Interruption.h"
 #include "PluginLoader.h"
 #include "PluginSession.h"
@@ -25,19 +24,6 @@ std::unique_ptr<juce::AudioFormatReader> openSidechain (AudioFileReaders& reader
     if (reader->sampleRate != sampleRate)
         throw RenderError ("sidechain runs at " + juce::String (reader->sampleRate, 0) + " Hz but the input at " + juce::String (sampleRate, 0) + " Hz; resample one of them");
     return reader;
-}
-
-void applyPresetAndSettings (juce::AudioPluginInstance& instance, const Options& options)
-{
-    const HostedParameters parameters (instance);
-
-    if (options.presetName.isNotEmpty())
-        applyNamedPreset (instance, parameters, options.presetName);
-    else if (options.presetFile != juce::File())
-        applyPresetFile (parameters, options.presetFile);
-
-    for (const auto& setting : options.settings)
-        parameters.setFromText (parameters.get (setting.id), setting.value);
 }
 } // namespace
 
