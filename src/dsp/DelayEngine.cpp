@@ -395,6 +395,15 @@ Float4 EngineCore::duck (const EngineBlock& block) noexcept
     }
     duckEnvelope = envelope;
 
+    // Without ducking every gain is 1 and every depth 0, whatever the
+    // envelope, so it is followed but not mapped. A ramp moves one way
+    // through a chunk: at 0 at both ends, it is 0 throughout.
+    if (c.duckAmount[0] == 0.0f && c.duckAmount[c.size - 1] == 0.0f)
+    {
+        std::fill_n (c.duckGain, c.size, 1.0f);
+        return Float4();
+    }
+
     Float4 peak;
     int i = 0;
     for (; i + 4 <= c.size; i += 4)
