@@ -46,14 +46,6 @@ inline T delaySamples (float sampleRate, T timeMs, T offsetMs) noexcept
     return max (T (sampleRate) * seconds, T (2.0f));
 }
 
-// a * b + c with one rounding. The float product is exact in double, so this
-// matches fmaf except when the double sum lands on a float tie (about one
-// case in 2^29, off by one float step), without a library call per sample.
-inline float fusedMultiplyAdd (float a, float b, float c) noexcept
-{
-    return (float) ((double) a * (double) b + (double) c);
-}
-
 // Rational approximation of tanh (odd degree 13 over even degree 6), within
 // a few float steps of std::tanh over the whole line at a fraction of its cost.
 template <typename T>
@@ -81,7 +73,7 @@ inline T fastTanh (T x) noexcept
 template <typename T>
 inline T saturate (T x, T amount, T drive) noexcept
 {
-    return fusedMultiplyAdd (amount, fastTanh (drive * x) / drive - x, x);
+    return amount * (fastTanh (drive * x) / drive - x) + x;
 }
 
 inline constexpr float saturationOnThreshold = 0.0001f;

@@ -240,14 +240,6 @@ inline void storeTruncated (Float4 a, int* aligned) noexcept
     _mm_store_si128 (reinterpret_cast<__m128i*> (aligned), _mm_cvttps_epi32 (a.v));
 }
 
-// a * b + c rounded once, through double as the scalar fusedMultiplyAdd.
-inline Float4 fusedMultiplyAdd (Float4 a, Float4 b, Float4 c) noexcept
-{
-    const auto low = [] (__m128 x, __m128 y, __m128 z)
-    { return _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (_mm_cvtps_pd (x), _mm_cvtps_pd (y)), _mm_cvtps_pd (z))); };
-    return Float4 (_mm_movelh_ps (low (a.v, b.v, c.v), low (_mm_movehl_ps (a.v, a.v), _mm_movehl_ps (b.v, b.v), _mm_movehl_ps (c.v, c.v))));
-}
-
 // x = 2^e * m with m in [sqrt 1/2, sqrt 2); returns m and sets e.
 inline Float4 splitMantissa (Float4 x, Float4& exponent) noexcept
 {
@@ -349,13 +341,6 @@ inline void storeTruncated (Float4 a, int* aligned) noexcept
 {
     const Simd::IntRegister whole = __builtin_convertvector(a.v, Simd::IntRegister);
     std::memcpy (aligned, &whole, sizeof (whole));
-}
-
-inline Float4 fusedMultiplyAdd (Float4 a, Float4 b, Float4 c) noexcept
-{
-    const DoublePair low = DoublePair::lowerOf (a) * DoublePair::lowerOf (b) + DoublePair::lowerOf (c);
-    const DoublePair high = DoublePair::upperOf (a) * DoublePair::upperOf (b) + DoublePair::upperOf (c);
-    return DoublePair::rounded (low, high);
 }
 
 inline Float4 splitMantissa (Float4 x, Float4& exponent) noexcept
