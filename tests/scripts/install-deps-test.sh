@@ -111,7 +111,7 @@ check_set build-is-the-compilers-and-libraries build "cmake ninja-build juce-mod
   "xvfb sox ardour qemu-user zlib1g-dev:arm64 debhelper"
 check_set demo-adds-the-display-and-sox-only demo "cmake juce-modules-source xvfb x11-utils imagemagick sox" \
   "ardour qemu-user g++-aarch64-linux-gnu zlib1g-dev:arm64 debhelper libx11-dev:arm64"
-check_set test-adds-ardour-and-the-arm64-engine-tools test "cmake sox xauth clang-format ardour qemu-user g++-aarch64-linux-gnu googletest zlib1g-dev:arm64" \
+check_set test-adds-ardour-and-the-arm64-engine-tools test "cmake sox xauth clang-format clang ardour qemu-user g++-aarch64-linux-gnu googletest zlib1g-dev:arm64" \
   "debhelper libx11-dev:arm64 crossbuild-essential-arm64"
 check_set package-adds-debhelper-and-lintian package "cmake juce-modules-source help2man debhelper lintian" \
   "xvfb sox ardour zlib1g-dev:arm64"
