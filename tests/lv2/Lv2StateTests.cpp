@@ -55,3 +55,41 @@ TEST (Lv2State, TheBundlesPresetsAreTheFactoryPrograms)
         EXPECT_GT (louder[(size_t) repeat], 0.05f);
     }
 }
+
+// A state string whose size prefix claims more than its text holds, as a
+// damaged project might carry, once made JUCE's decoder ask for almost
+// 2^64 bytes and throw out of the host's call. Now it restores nothing.
+TEST (Lv2State, AStateStringClaimingMoreThanItHoldsChangesNothing)
+{
+    LOAD_LV2_BUNDLE (bundle);
+    std::string saved;
+    {
+        auto first = Lv2Instance::create (*bundle);
+        ASSERT_NE (first, nullptr);
+        setPlainEcho (*first, 412.5f);
+        first->process (silence (512));
+        saved = first->saveState();
+    }
+    const auto name = saved.find ("StateString");
+    ASSERT_NE (name, std::string::npos) << saved;
+    const auto sizeStart = saved.find ('"', name) + 1;
+    const auto dot = saved.find ('.', sizeStart);
+    ASSERT_NE (dot, std::string::npos);
+
+    for (const char* claimed : { "-78", "99999999999" })
+    {
+        SCOPED_TRACE (claimed);
+        auto damaged = saved;
+        damaged.replace (sizeStart, dot - sizeStart, claimed);
+
+        auto second = Lv2Instance::create (*bundle);
+        ASSERT_NE (second, nullptr);
+        setPlainEcho (*second, 200.0f);
+        second->process (silence (512));
+        second->restoreState (damaged);
+        settle (*second);
+
+        const auto output = second->process (impulse (samplesFor (412.5f) + 4096));
+        EXPECT_NEAR (peakIndex (output[0]), samplesFor (200.0f), 1);
+    }
+}

@@ -20,3 +20,9 @@ if(SORVANE_COPY_AFTER_BUILD AND sorvane_lv2_copy_dir)
         COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/ui.ttl" -P "${sorvane_lv2_ui_correction}"
         VERBATIM)
 endif()
+
+# The LV2 module's entry point is ours too (Lv2Front.cpp): JUCE's, renamed in
+# its wrapper's unit, with a check in front of its state restore.
+set_property(SOURCE "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_LV2.cpp"
+    APPEND PROPERTY COMPILE_DEFINITIONS lv2_descriptor=juceLv2Descriptor)
+target_sources(Sorvane_LV2 PRIVATE "${CMAKE_CURRENT_LIST_DIR}/Lv2Front.cpp")
