@@ -2,17 +2,25 @@
 
 using namespace Lv2TestSupport;
 
+namespace
+{
+// The state an instance saves after playing a plain echo at ms; empty if
+// the instance did not start.
+std::string stateOfAPlainEcho (Lv2Bundle& bundle, float ms)
+{
+    auto first = Lv2Instance::create (bundle);
+    if (first == nullptr)
+        return {};
+    setPlainEcho (*first, ms);
+    first->process (silence (512));
+    return first->saveState();
+}
+} // namespace
+
 TEST (Lv2State, ASavedStateBringsTheSettingsIntoAFreshInstance)
 {
     LOAD_LV2_BUNDLE (bundle);
-    std::string saved;
-    {
-        auto first = Lv2Instance::create (*bundle);
-        ASSERT_NE (first, nullptr);
-        setPlainEcho (*first, 412.5f);
-        first->process (silence (512));
-        saved = first->saveState();
-    }
+    const auto saved = stateOfAPlainEcho (*bundle, 412.5f);
     ASSERT_FALSE (saved.empty());
 
     auto second = Lv2Instance::create (*bundle);
@@ -62,14 +70,7 @@ TEST (Lv2State, TheBundlesPresetsAreTheFactoryPrograms)
 TEST (Lv2State, AStateStringClaimingMoreThanItHoldsChangesNothing)
 {
     LOAD_LV2_BUNDLE (bundle);
-    std::string saved;
-    {
-        auto first = Lv2Instance::create (*bundle);
-        ASSERT_NE (first, nullptr);
-        setPlainEcho (*first, 412.5f);
-        first->process (silence (512));
-        saved = first->saveState();
-    }
+    const auto saved = stateOfAPlainEcho (*bundle, 412.5f);
     const auto name = saved.find ("StateString");
     ASSERT_NE (name, std::string::npos) << saved;
     const auto sizeStart = saved.find ('"', name) + 1;
