@@ -44,23 +44,32 @@ const void* retrieveChecked (LV2_State_Handle handle, uint32_t key, size_t* size
     return data != nullptr && claimsMoreThanItHolds (data, *size) ? nullptr : data;
 }
 
-const LV2_Descriptor* juceDescriptor = nullptr;
-const LV2_State_Interface* juceState = nullptr;
+// JUCE's descriptor and state interface, asked for once, by whichever
+// thread of the host comes first.
+const LV2_Descriptor& juceDescriptor()
+{
+    static const LV2_Descriptor* const descriptor = juceLv2Descriptor (0);
+    return *descriptor;
+}
+
+const LV2_State_Interface& juceState()
+{
+    static const auto* const state = static_cast<const LV2_State_Interface*> (juceDescriptor().extension_data (LV2_STATE__interface));
+    return *state;
+}
 
 LV2_State_Status restoreChecked (LV2_Handle instance, LV2_State_Retrieve_Function retrieve, LV2_State_Handle handle, uint32_t flags, const LV2_Feature* const* features)
 {
     CheckedRetrieve checked { retrieve, handle };
-    return juceState->restore (instance, retrieveChecked, &checked, flags, features);
+    return juceState().restore (instance, retrieveChecked, &checked, flags, features);
 }
 
 const void* extensionData (const char* uri)
 {
-    const auto* juce = juceDescriptor->extension_data (uri);
-    if (juce == nullptr || std::strcmp (uri, LV2_STATE__interface) != 0)
-        return juce;
+    if (std::strcmp (uri, LV2_STATE__interface) != 0)
+        return juceDescriptor().extension_data (uri);
 
-    juceState = static_cast<const LV2_State_Interface*> (juce);
-    static const LV2_State_Interface checked { juceState->save, restoreChecked };
+    static const LV2_State_Interface checked { juceState().save, restoreChecked };
     return &checked;
 }
 } // namespace
@@ -71,14 +80,12 @@ const void* extensionData (const char* uri)
 // refuses a size its text cannot hold.
 extern "C" LV2_SYMBOL_EXPORT const LV2_Descriptor* lv2_descriptor (uint32_t index)
 {
-    const auto* juce = juceLv2Descriptor (index);
-    if (juce == nullptr)
+    if (index != 0 || juceLv2Descriptor (index) == nullptr)
         return nullptr;
 
-    juceDescriptor = juce;
-    static const LV2_Descriptor guarded = [juce]
+    static const LV2_Descriptor guarded = []
     {
-        auto descriptor = *juce;
+        auto descriptor = juceDescriptor();
         descriptor.extension_data = extensionData;
         return descriptor;
     }();
