@@ -248,7 +248,7 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
             timeFade.rest (chunk.size);
         takeSmoothedValues();
         modulate();
-        duckPeak = max (duckPeak, duck (block));
+        DuckFollower follower = duckFollower (block);
         const bool makeupsVary = ! (chunk.makeupSteady && makeupHistory.holdsOnly (chunk.makeup[0]));
         // Within a block the bypass ramp only rises or only falls, so the
         // ends of the chunk bound it.
@@ -256,20 +256,24 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {
-                runLinesAhead<mode, stereo> (block, makeupsVary);
+                runLinesAhead<mode, stereo> (block, makeupsVary, follower);
                 takeMakeups<true, true> (makeupsVary);
             }
             else
             {
+                follower.follow (chunk.size);
                 runLinesSampleBySample<mode, stereo> (block);
                 takeMakeups<true, false> (makeupsVary);
             }
         }
         else
         {
+            follower.follow (chunk.size);
             runLinesSampleBySample<mode, stereo> (block);
             takeMakeups<false, false> (makeupsVary);
         }
+        duckEnvelope = follower.envelope;
+        duckPeak = max (duckPeak, mapDuck());
 
         takeOutputGains();
         mixChannel (block.left + chunk.start, chunk.wetL, chunk.makeupOfLeft, inputPeak, outputPeak);
@@ -377,24 +381,28 @@ void EngineCore::takeSines (int size) noexcept
     }
 }
 
-// The duck envelope follows the detector sample by sample; its gain on the
-// wet signal is then mapped for the whole chunk. Returns the chunk's largest
-// ducking depth in every lane.
-Float4 EngineCore::duck (const EngineBlock& block) noexcept
+// The duck envelope's follower for the chunk, on its detector.
+EngineCore::DuckFollower EngineCore::duckFollower (const EngineBlock& block) noexcept
+{
+    const auto& c = chunk;
+    DuckFollower f;
+    if (constants.externalDetector ? block.sidechainLeft != nullptr : true)
+    {
+        f.left = (constants.externalDetector ? block.sidechainLeft : block.left) + c.start;
+        f.right = (constants.externalDetector ? block.sidechainRight : (block.right != nullptr ? block.right : block.left)) + c.start;
+    }
+    f.attackStep = constants.attackStep;
+    f.releaseStep = constants.releaseStep;
+    f.envelope = duckEnvelope;
+    f.out = chunk.envelope;
+    return f;
+}
+
+// The envelope's gain on the wet signal for the whole chunk. Returns the
+// chunk's largest ducking depth in every lane.
+Float4 EngineCore::mapDuck() noexcept
 {
     auto& c = chunk;
-    const float* detectorLeft = constants.externalDetector ? block.sidechainLeft : block.left;
-    const float* detectorRight = constants.externalDetector ? block.sidechainRight : (block.right != nullptr ? block.right : block.left);
-
-    float envelope = duckEnvelope;
-    for (int i = 0; i < c.size; ++i)
-    {
-        const float detector = detectorLeft != nullptr ? std::max (std::abs (detectorLeft[c.start + i]), std::abs (detectorRight[c.start + i])) : 0.0f;
-        envelope += (detector - envelope) * (detector > envelope ? constants.attackStep : constants.releaseStep);
-        c.envelope[i] = envelope;
-    }
-    duckEnvelope = envelope;
-
     // Without ducking every gain is 1 and every depth 0, whatever the
     // envelope, so it is followed but not mapped. A ramp moves one way
     // through a chunk: at 0 at both ends, it is 0 throughout.
@@ -428,7 +436,7 @@ Float4 EngineCore::duck (const EngineBlock& block) noexcept
 // then the line inputs are routed, saturated and written four samples at a
 // time.
 template <StereoMode mode, bool stereo>
-void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept
+void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept
 {
     auto& c = chunk;
     auto ringL = delayLineL.ring();
@@ -458,7 +466,7 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary) noex
     else
         readAll ([] (int, int) {}, [] (int, int) {});
 
-    filterRepeats();
+    filterRepeats (follower);
 
     for (int i = 0; i < c.size; i += 4)
     {
@@ -543,7 +551,7 @@ void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::R
 // register holds all four filters: lanes 0 and 1 the low cuts of the left
 // and right line, lanes 2 and 3 their tone filters, which run one sample
 // behind on what the low cuts gave.
-void EngineCore::filterRepeats() noexcept
+void EngineCore::filterRepeats (DuckFollower& follower) noexcept
 {
     auto& c = chunk;
     const StateVariableFilter<Float4>::Step step (lowCutCoefficients, toneCoefficients);
@@ -551,10 +559,16 @@ void EngineCore::filterRepeats() noexcept
     filters.s1 = Float4 (lowCutFilterL.s1, lowCutFilterR.s1, toneFilterL.s1, toneFilterR.s1);
     filters.s2 = Float4 (lowCutFilterL.s2, lowCutFilterR.s2, toneFilterL.s2, toneFilterR.s2);
 
+    // The duck envelope's recurrence runs beside the filters' so that the
+    // two chains from sample to sample overlap.
     Float4 highPass;
+    follower.step (0);
     filters.processLanes (step, Float4::loadPair (c.linePairs), highPass, lanesBelow (2));
     for (int i = 1; i < c.size; ++i)
+    {
+        follower.step (i);
         filters.process (step, lowerPairs (Float4::loadPair (c.linePairs + 2 * i), highPass), highPass).storeUpperPair (c.linePairs + 2 * (i - 1));
+    }
     filters.processLanes (step, lowerPairs (Float4(), highPass), highPass, ! lanesBelow (2)).storeUpperPair (c.linePairs + 2 * (c.size - 1));
 
     alignas (16) float s1[4], s2[4];

@@ -9,7 +9,9 @@
 #include "dsp/StateVariableFilter.h"
 #include "dsp/TimeFade.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 // What DelayEngine is made of: its lines, filters, ramps, oscillators and
 // time fade, the scratch of one control chunk, and the steps of a block.
@@ -78,6 +80,28 @@ private:
         alignas (16) Row dryGain {}, wetGain {}, processedGain {}; // mix law gains; (1 - bypass) x output gain
     };
 
+    // The duck envelope sample by sample on the detector (none: silence).
+    struct DuckFollower
+    {
+        const float* left = nullptr;
+        const float* right = nullptr;
+        float attackStep = 0.0f, releaseStep = 0.0f; // 1 - coefficient
+        float envelope = 0.0f;
+        float* out = nullptr;
+
+        void step (int i) noexcept
+        {
+            const float detector = left != nullptr ? std::max (std::abs (left[i]), std::abs (right[i])) : 0.0f;
+            envelope += (detector - envelope) * (detector > envelope ? attackStep : releaseStep);
+            out[i] = envelope;
+        }
+        void follow (int size) noexcept
+        {
+            for (int i = 0; i < size; ++i)
+                step (i);
+        }
+    };
+
     void takeParameters (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (float saturationTarget) noexcept;
@@ -91,13 +115,14 @@ private:
     void takeMovingValues() noexcept;
     void modulate() noexcept;
     void takeSines (int size) noexcept;
-    Float4 duck (const EngineBlock& block) noexcept;
+    DuckFollower duckFollower (const EngineBlock& block) noexcept;
+    Float4 mapDuck() noexcept;
     template <StereoMode mode, bool stereo>
-    void runLinesAhead (const EngineBlock& block, bool makeupsVary) noexcept;
+    void runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo, bool saturating>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
-    void filterRepeats() noexcept;
+    void filterRepeats (DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;
     template <bool linesAlwaysRun, bool ahead>
