@@ -48,15 +48,37 @@ float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 DelayEngine::DelayEngine() : core (std::make_unique<EngineCore>()) {}
 DelayEngine::~DelayEngine() = default;
 
-void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters) { core->prepare (sampleRate, parameters); }
+void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions)
+{
+    core->prepare (sampleRate, parameters, canRenderWith (instructions) ? instructions : EngineInstructions::baseline);
+}
+
+bool DelayEngine::canRenderWith (EngineInstructions instructions) noexcept
+{
+#if SORVANE_SIMD_AVX2
+    if (instructions == EngineInstructions::avx2)
+    {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports ("avx2");
+    }
+#endif
+    return instructions == EngineInstructions::baseline;
+}
+
+EngineInstructions DelayEngine::fastestInstructions() noexcept
+{
+    return canRenderWith (EngineInstructions::avx2) ? EngineInstructions::avx2 : EngineInstructions::baseline;
+}
 
 BlockPeaks DelayEngine::process (const EngineBlock& block, const EngineParameters& parameters) noexcept { return core->process (block, parameters); }
 
-void EngineCore::prepare (double sampleRate, const EngineParameters& p)
+void EngineCore::prepare (double sampleRate, const EngineParameters& p, EngineInstructions chosenInstructions)
 {
     prepared = sampleRate > 0.0 && std::isfinite (sampleRate);
     if (! prepared)
         return;
+
+    instructions = chosenInstructions;
 
     currentSampleRate = sampleRate;
 
@@ -207,20 +229,39 @@ BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters
     switch (parametersInForce.mode)
     {
         case StereoMode::stereo:
-            peaks = stereo ? renderBlock<StereoMode::stereo, true> (block) : renderBlock<StereoMode::stereo, false> (block);
+            peaks = stereo ? renderBlockWithChosenInstructions<StereoMode::stereo, true> (block) : renderBlockWithChosenInstructions<StereoMode::stereo, false> (block);
             break;
         case StereoMode::pingPong:
-            peaks = stereo ? renderBlock<StereoMode::pingPong, true> (block) : renderBlock<StereoMode::pingPong, false> (block);
+            peaks = stereo ? renderBlockWithChosenInstructions<StereoMode::pingPong, true> (block) : renderBlockWithChosenInstructions<StereoMode::pingPong, false> (block);
             break;
         case StereoMode::cross:
-            peaks = stereo ? renderBlock<StereoMode::cross, true> (block) : renderBlock<StereoMode::cross, false> (block);
+            peaks = stereo ? renderBlockWithChosenInstructions<StereoMode::cross, true> (block) : renderBlockWithChosenInstructions<StereoMode::cross, false> (block);
             break;
         case StereoMode::midSide:
-            peaks = stereo ? renderBlock<StereoMode::midSide, true> (block) : renderBlock<StereoMode::midSide, false> (block);
+            peaks = stereo ? renderBlockWithChosenInstructions<StereoMode::midSide, true> (block) : renderBlockWithChosenInstructions<StereoMode::midSide, false> (block);
             break;
     }
     return peaks;
 }
+
+template <StereoMode mode, bool stereo>
+BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& block) noexcept
+{
+#if SORVANE_SIMD_AVX2
+    if (instructions == EngineInstructions::avx2)
+        return renderBlockAvx2<mode, stereo> (block);
+#endif
+    return renderBlock<mode, stereo> (block);
+}
+
+#if SORVANE_SIMD_AVX2
+// The whole block, everything it calls inlined, compiled for AVX2.
+template <StereoMode mode, bool stereo>
+BlockPeaks EngineCore::renderBlockAvx2 (const EngineBlock& block) noexcept
+{
+    return renderBlock<mode, stereo> (block);
+}
+#endif
 
 // A chunk is the part of a control interval that falls into this block; an
 // interval starts with a control update. What does not depend on the

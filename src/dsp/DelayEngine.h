@@ -24,6 +24,14 @@ struct BlockPeaks
 
 class EngineCore;
 
+// The instructions the engine renders with: those every processor of its
+// kind has, or on x86-64 AVX2's, which give the same floats in less time.
+enum class EngineInstructions
+{
+    baseline,
+    avx2
+};
+
 // Two modulated delay lines whose repeats pass a low cut and a tone filter,
 // with saturated line inputs, four stereo routings, ducking of the wet
 // signal, a dry/wet mix, output gain and a bypass crossfade that freezes the
@@ -36,7 +44,12 @@ public:
 
     // Allocates the lines and sets every smoother to its present target.
     // A rate that is not positive leaves the engine unprepared.
-    void prepare (double sampleRate, const EngineParameters& parameters);
+    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions = fastestInstructions());
+
+    // Whether this build on this processor can render with them, and the
+    // fastest that can.
+    static bool canRenderWith (EngineInstructions instructions) noexcept;
+    static EngineInstructions fastestInstructions() noexcept;
 
     // Renders one block in place. Until prepare() the audio passes untouched.
     BlockPeaks process (const EngineBlock& block, const EngineParameters& parameters) noexcept;

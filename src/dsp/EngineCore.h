@@ -18,7 +18,7 @@
 class EngineCore
 {
 public:
-    void prepare (double sampleRate, const EngineParameters& parameters);
+    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions);
     BlockPeaks process (const EngineBlock& block, const EngineParameters& parameters) noexcept;
 
     static constexpr int controlInterval = DelayEngine::controlInterval;
@@ -107,7 +107,13 @@ private:
     void controlUpdate (float saturationTarget) noexcept;
 
     template <StereoMode mode, bool stereo>
+    BlockPeaks renderBlockWithChosenInstructions (const EngineBlock& block) noexcept;
+    template <StereoMode mode, bool stereo>
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
+#if SORVANE_SIMD_AVX2
+    template <StereoMode mode, bool stereo>
+    [[gnu::target ("avx2"), gnu::flatten]] BlockPeaks renderBlockAvx2 (const EngineBlock& block) noexcept;
+#endif
 
     void fadeTo (float targetMs) noexcept;
     void takeFadeTurn() noexcept;
@@ -131,6 +137,7 @@ private:
     void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;
 
     bool prepared = false;
+    EngineInstructions instructions = EngineInstructions::baseline;
     double currentSampleRate = 44100.0;
 
     EngineParameters parametersInForce;

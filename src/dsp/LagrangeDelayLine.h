@@ -65,7 +65,8 @@ public:
 
     // The taps for the first numDelays delays, worked out in whole groups of
     // four (delays has room for them). Returns the shortest whole delay
-    // among them, in samples.
+    // among them, in samples. Inline, so that it takes the instructions of
+    // the block that calls it.
     float tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
 
     // The storage and position for a run of samples, held in registers while
@@ -143,3 +144,26 @@ private:
     int position = 0;
     float maximumDelay = 0.0f;
 };
+
+inline float LagrangeDelayLine::tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept
+{
+    const Float4 longest (maximumDelay);
+    Float4 shortest = longest;
+    Float4 index (0.0f, 1.0f, 2.0f, 3.0f); // of each delay in the run
+    for (int first = 0; first < numDelays; first += 4)
+    {
+        const Float4 delay = min (max (Float4::loadUnaligned (delays + first), Float4()), longest);
+
+        Float4 whole, frac, weights[4];
+        lagrangeSplit (delay, whole, frac, weights);
+        frac.store (taps.frac + first);
+        storeTruncated (whole - index, taps.offset + first);
+        for (int k = 0; k < 4; ++k)
+            weights[k].store (taps.weights[k] + first);
+
+        const int inRun = numDelays - first;
+        shortest = min (shortest, inRun >= 4 ? whole : select (lanesBelow (inRun), whole, longest));
+        index = index + Float4 (4.0f);
+    }
+    return shortest.smallest();
+}

@@ -28,7 +28,7 @@ namespace detail
     template <typename Function>
     inline Float4 eachWidened (Float4 x, Function f) noexcept
     {
-        return DoublePair::rounded (f (DoublePair::lowerOf (x)), f (DoublePair::upperOf (x)));
+        return f (Double4::widened (x)).rounded();
     }
 
     // Quarters 0, 2 and 4: the sine of the rest, negated in quarter 2 by
@@ -36,14 +36,14 @@ namespace detail
     template <bool negative>
     inline void sines (float* row, int count, double offsetValue) noexcept
     {
-        const DoublePair offset (offsetValue), s1 (-0.16666654943701084), s2 (0.0083321781461388536), s3 (-0.00019517298981385725);
-        const auto sine = [&] (DoublePair x)
+        const Double4 offset (offsetValue), s1 (-0.16666654943701084), s2 (0.0083321781461388536), s3 (-0.00019517298981385725);
+        const auto sine = [&] (const Double4& x)
         {
-            const DoublePair r = negative ? offset - x : x - offset;
-            const DoublePair r2 = r * r;
-            const DoublePair r3 = r * r2;
-            const DoublePair tail = s2 + r2 * s3;
-            const DoublePair r5 = r3 * r2;
+            const Double4 r = negative ? offset - x : x - offset;
+            const Double4 r2 = r * r;
+            const Double4 r3 = r * r2;
+            const Double4 tail = s2 + r2 * s3;
+            const Double4 r5 = r3 * r2;
             return (r + r3 * s1) + r5 * tail;
         };
         for (int i = 0; i < count; i += 4)
@@ -54,16 +54,16 @@ namespace detail
     // through negated coefficients (every step is exact under negation).
     inline void cosines (float* row, int count, double offsetValue, double sign) noexcept
     {
-        const DoublePair offset (offsetValue), c0 (sign), c1 (sign * -0.49999999725108224), c2 (sign * 0.041666623324344516);
-        const DoublePair c3 (sign * -0.0013886763794376041), c4 (sign * 2.4390450703564542e-05);
-        const auto cosine = [&] (DoublePair x)
+        const Double4 offset (offsetValue), c0 (sign), c1 (sign * -0.49999999725108224), c2 (sign * 0.041666623324344516);
+        const Double4 c3 (sign * -0.0013886763794376041), c4 (sign * 2.4390450703564542e-05);
+        const auto cosine = [&] (const Double4& x)
         {
-            const DoublePair r = x - offset;
-            const DoublePair r2 = r * r;
-            const DoublePair r4 = r2 * r2;
-            const DoublePair tail = c3 + r2 * c4;
-            const DoublePair head = c0 + r2 * c1;
-            const DoublePair r6 = r4 * r2;
+            const Double4 r = x - offset;
+            const Double4 r2 = r * r;
+            const Double4 r4 = r2 * r2;
+            const Double4 tail = c3 + r2 * c4;
+            const Double4 head = c0 + r2 * c1;
+            const Double4 r6 = r4 * r2;
             return (head + r4 * c2) + r6 * tail;
         };
         for (int i = 0; i < count; i += 4)

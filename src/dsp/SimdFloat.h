@@ -5,7 +5,7 @@
 
 // Floats four to a register (Float4): four consecutive samples of one
 // channel, the same sample of four filters or oscillators, or two channels'
-// samples side by side; and doubles two to a register (DoublePair). Every
+// samples side by side; and four doubles (Double4). Every
 // operation rounds exactly as its scalar counterpart, so a formula written
 // once as a template gives the same result for float and for each lane; min
 // and max follow std::min and std::max.
@@ -16,22 +16,30 @@
 // the same results lane for lane; they are written in the vector extensions
 // GCC (12 on) and Clang share, __builtin_shufflevector rather than GCC's own
 // __builtin_shuffle.
+//
+// On x86-64 the engine's block is also compiled a second time for AVX2,
+// chosen at run time on processors that have it (SORVANE_SIMD_AVX2): the
+// same operations in the same order, so the same floats, with the
+// three-operand forms and four doubles to a register.
 #if defined(__SSE2__) && ! defined(SORVANE_PORTABLE_SIMD)
 #define SORVANE_SIMD_SSE2 1
 #include <emmintrin.h>
 #else
 #define SORVANE_SIMD_SSE2 0
 #endif
+#if SORVANE_SIMD_SSE2 && defined(__x86_64__) && defined(__GNUC__)
+#define SORVANE_SIMD_AVX2 1
+#else
+#define SORVANE_SIMD_AVX2 0
+#endif
 
 namespace Simd
 {
 #if SORVANE_SIMD_SSE2
 using FloatRegister = __m128;
-using DoubleRegister = __m128d;
 using MaskRegister = __m128;
 #else
 typedef float FloatRegister __attribute__ ((vector_size (16)));
-typedef double DoubleRegister __attribute__ ((vector_size (16)));
 typedef std::int32_t MaskRegister __attribute__ ((vector_size (16)));
 typedef std::int32_t IntRegister __attribute__ ((vector_size (16)));
 
@@ -139,43 +147,29 @@ struct Float4
 #endif
 };
 
-// Two doubles, for the few formulas that need double precision per lane.
-struct DoublePair
+// Four doubles, for the few formulas that need double precision per lane:
+// one register in a function compiled for AVX, two halves elsewhere, in
+// the compiler's generic vectors either way.
+struct Double4
 {
-    Simd::DoubleRegister v;
+    typedef double Register __attribute__ ((vector_size (32)));
+    Register v;
 
-#if SORVANE_SIMD_SSE2
-    explicit DoublePair (double all) noexcept : v (_mm_set1_pd (all))
-    {
-    }
-    explicit DoublePair (Simd::DoubleRegister values) noexcept : v (values) {}
-    // Lanes 0 and 1, or 2 and 3, of four floats, widened.
-    static DoublePair lowerOf (Float4 x) noexcept { return DoublePair (_mm_cvtps_pd (x.v)); }
-    static DoublePair upperOf (Float4 x) noexcept { return DoublePair (_mm_cvtps_pd (_mm_movehl_ps (x.v, x.v))); }
-    // Each lane rounded to float: lower in lanes 0 and 1, upper in 2 and 3.
-    static Float4 rounded (DoublePair lower, DoublePair upper) noexcept { return Float4 (_mm_movelh_ps (_mm_cvtpd_ps (lower.v), _mm_cvtpd_ps (upper.v))); }
-#else
-    explicit DoublePair (double all) noexcept : v (Simd::DoubleRegister { all, all })
-    {
-    }
-    explicit DoublePair (Simd::DoubleRegister values) noexcept : v (values) {}
-    static DoublePair lowerOf (Float4 x) noexcept { return DoublePair (Simd::DoubleRegister { x.v[0], x.v[1] }); }
-    static DoublePair upperOf (Float4 x) noexcept { return DoublePair (Simd::DoubleRegister { x.v[2], x.v[3] }); }
-    static Float4 rounded (DoublePair lower, DoublePair upper) noexcept
-    {
-        return Float4 (Simd::FloatRegister { (float) lower.v[0], (float) lower.v[1], (float) upper.v[0], (float) upper.v[1] });
-    }
-#endif
+    explicit Double4 (double all) noexcept : v (Register { all, all, all, all }) {}
+    explicit Double4 (const Register& values) noexcept : v (values) {}
+    static Double4 widened (Float4 x) noexcept { return Double4 (__builtin_convertvector(x.v, Register)); }
+    // Each lane rounded to float.
+    Float4 rounded() const noexcept { return Float4 (__builtin_convertvector(v, Simd::FloatRegister)); }
 };
 
-#if SORVANE_SIMD_SSE2
-inline DoublePair operator+ (DoublePair a, DoublePair b) noexcept
+inline Double4 operator+ (const Double4& a, const Double4& b) noexcept
 {
-    return DoublePair (_mm_add_pd (a.v, b.v));
+    return Double4 (a.v + b.v);
 }
-inline DoublePair operator- (DoublePair a, DoublePair b) noexcept { return DoublePair (_mm_sub_pd (a.v, b.v)); }
-inline DoublePair operator* (DoublePair a, DoublePair b) noexcept { return DoublePair (_mm_mul_pd (a.v, b.v)); }
+inline Double4 operator- (const Double4& a, const Double4& b) noexcept { return Double4 (a.v - b.v); }
+inline Double4 operator* (const Double4& a, const Double4& b) noexcept { return Double4 (a.v * b.v); }
 
+#if SORVANE_SIMD_SSE2
 inline Float4 operator- (Float4 a) noexcept
 {
     return Float4 (_mm_xor_ps (a.v, _mm_set1_ps (-0.0f)));
@@ -274,13 +268,6 @@ inline void deinterleave (Float4 low, Float4 high, Float4& l, Float4& r) noexcep
     r = Float4 (_mm_shuffle_ps (low.v, high.v, _MM_SHUFFLE (3, 1, 3, 1)));
 }
 #else
-inline DoublePair operator+ (DoublePair a, DoublePair b) noexcept
-{
-    return DoublePair (a.v + b.v);
-}
-inline DoublePair operator- (DoublePair a, DoublePair b) noexcept { return DoublePair (a.v - b.v); }
-inline DoublePair operator* (DoublePair a, DoublePair b) noexcept { return DoublePair (a.v * b.v); }
-
 inline Float4 operator- (Float4 a) noexcept
 {
     return Float4 (Simd::floatsOf (Simd::bitsOf (a.v) ^ (std::int32_t) 0x80000000));

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
+
+static void PrintTo (EngineInstructions instructions, std::ostream* out)
+{
+    *out << (instructions == EngineInstructions::avx2 ? "AVX2" : "baseline");
+}
 
 namespace
 {
@@ -78,8 +85,30 @@ struct Scenario
     double sampleRate = 48000.0;
 };
 
-class EngineMatchesReference : public ::testing::TestWithParam<Scenario>
+void PrintTo (const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+// Each scenario with each set of instructions the engine can render with
+// (those this processor lacks are skipped).
+class EngineMatchesReference : public ::testing::TestWithParam<std::tuple<Scenario, EngineInstructions>>
 {
+protected:
+    void SetUp() override
+    {
+        if (! DelayEngine::canRenderWith (instructions()))
+            GTEST_SKIP() << "this build or processor has no such instructions";
+    }
+    const Scenario& scenario() const { return std::get<0> (GetParam()); }
+    EngineInstructions instructions() const { return std::get<1> (GetParam()); }
+};
+
+class EngineWithAvx2 : public ::testing::TestWithParam<Scenario>
+{
+protected:
+    void SetUp() override
+    {
+        if (! DelayEngine::canRenderWith (EngineInstructions::avx2))
+            GTEST_SKIP() << "this build or processor has no AVX2";
+    }
 };
 float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channels)
 {
@@ -139,7 +168,7 @@ struct Outputs
 
 // The test programme through the engine and the reference, block sizes
 // varying, the settings changing as the schedule says.
-Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes)
+Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes, EngineInstructions instructions)
 {
     const double sampleRate = scenario.sampleRate;
     const int lengthSamples = (int) (lengthSeconds * sampleRate);
@@ -150,7 +179,7 @@ Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes
         EXPECT_TRUE (raw.set (s.id, s.value)) << s.id;
 
     DelayEngine engine;
-    engine.prepare (sampleRate, raw.forEngine (bpm));
+    engine.prepare (sampleRate, raw.forEngine (bpm), instructions);
     ReferenceDelay reference;
     reference.prepare (sampleRate, 512, raw, bpm);
 
@@ -186,8 +215,8 @@ Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes
 
 TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettingsWhileTheSaturationHolds)
 {
-    const auto io = renderBoth (GetParam(), withSaturationHeld (schedule));
-    EXPECT_LT (maxDifference (io.engine, io.reference, GetParam().mainChannels), 1.0e-5f);
+    const auto io = renderBoth (scenario(), withSaturationHeld (schedule), instructions());
+    EXPECT_LT (maxDifference (io.engine, io.reference, scenario().mainChannels), 1.0e-5f);
 }
 
 // The engine's makeup is worked out with the saturation's own tanh, the
@@ -197,20 +226,40 @@ TEST_P (EngineMatchesReference, WithinOneHundredThousandthOverChangingSettingsWh
 // and their outputs stay within about 2e-5 of each other, 115 dB down.
 TEST_P (EngineMatchesReference, WithinATenThousandthAndOneHundredTenDecibelsOverChangingSettings)
 {
-    const auto io = renderBoth (GetParam(), schedule);
-    EXPECT_LT (maxDifference (io.engine, io.reference, GetParam().mainChannels), 1.0e-4f);
-    EXPECT_GT (differenceBelowOutputDb (io.engine, io.reference, GetParam().mainChannels), 110.0);
+    const auto io = renderBoth (scenario(), schedule, instructions());
+    EXPECT_LT (maxDifference (io.engine, io.reference, scenario().mainChannels), 1.0e-4f);
+    EXPECT_GT (differenceBelowOutputDb (io.engine, io.reference, scenario().mainChannels), 110.0);
 }
+
+// Wider instructions change how many values an operation takes, never an
+// operation or its order: the same floats as the baseline's, bit for bit.
+TEST_P (EngineWithAvx2, RendersTheBaselinesFloats)
+{
+    const auto wider = renderBoth (GetParam(), schedule, EngineInstructions::avx2);
+    const auto baseline = renderBoth (GetParam(), schedule, EngineInstructions::baseline);
+    EXPECT_EQ (maxDifference (wider.engine, baseline.engine, GetParam().mainChannels), 0.0f);
+}
+
+const auto everyModeAndLayout = ::testing::Values (Scenario { "Stereo", 0, 2, 2 },
+                                                   Scenario { "PingPong", 1, 2, 2 },
+                                                   Scenario { "Cross", 2, 2, 1 },
+                                                   Scenario { "MidSide", 3, 2, 2 },
+                                                   Scenario { "MonoPingPong", 1, 1, 1 },
+                                                   Scenario { "MonoStereo", 0, 1, 0 },
+                                                   // Delays shorter than a control interval.
+                                                   Scenario { "CrossAtEightKilohertz", 2, 2, 2, 8000.0 });
 
 INSTANTIATE_TEST_SUITE_P (EveryModeAndLayout,
                           EngineMatchesReference,
-                          ::testing::Values (Scenario { "Stereo", 0, 2, 2 },
-                                             Scenario { "PingPong", 1, 2, 2 },
-                                             Scenario { "Cross", 2, 2, 1 },
-                                             Scenario { "MidSide", 3, 2, 2 },
-                                             Scenario { "MonoPingPong", 1, 1, 1 },
-                                             Scenario { "MonoStereo", 0, 1, 0 },
-                                             // Delays shorter than a control interval.
-                                             Scenario { "CrossAtEightKilohertz", 2, 2, 2, 8000.0 }),
+                          ::testing::Combine (everyModeAndLayout, ::testing::Values (EngineInstructions::baseline, EngineInstructions::avx2)),
+                          [] (const auto& testInfo)
+                          {
+                              const bool avx2 = std::get<1> (testInfo.param) == EngineInstructions::avx2;
+                              return std::string (std::get<0> (testInfo.param).name) + (avx2 ? "WithAvx2" : "");
+                          });
+
+INSTANTIATE_TEST_SUITE_P (EveryModeAndLayout,
+                          EngineWithAvx2,
+                          everyModeAndLayout,
                           [] (const auto& testInfo)
                           { return std::string (testInfo.param.name); });
