@@ -406,16 +406,21 @@ void EngineCore::modulate() noexcept
 }
 
 // Replaces each oscillator's phases by their sines. Within one quarter turn
-// four phases share one polynomial; a chunk that crosses a quarter, or
-// phases that left their turn, take the library's sine.
+// four phases share one polynomial; a chunk that crosses a quarter, or the
+// end of the turn, takes each quarter's in turn; phases that may have left
+// their turn take the library's sine.
 void EngineCore::takeSines (int size) noexcept
 {
+    const auto inTurn = [] (float x)
+    { return 0.0f <= x && x < DelayMath::twoPi; };
     for (float* row : { chunk.mainL, chunk.mainR, chunk.flutterL, chunk.flutterR })
     {
         const float first = row[0], last = row[size - 1];
         const int quarter = QuadrantSine::quarterOf (first);
-        if (phasesStepSlowly && 0.0f <= first && first <= last && last < DelayMath::twoPi && QuadrantSine::quarterOf (last) == quarter)
+        if (phasesStepSlowly && first <= last && inTurn (first) && inTurn (last) && QuadrantSine::quarterOf (last) == quarter)
             QuadrantSine::replaceBySines (row, size, quarter);
+        else if (phasesStepSlowly && std::all_of (row, row + size, inTurn))
+            QuadrantSine::replaceRunsBySines<controlInterval> (row, size);
         else
             for (int i = 0; i < size; ++i)
                 row[i] = std::sin (row[i]);
