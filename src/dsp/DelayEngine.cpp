@@ -251,7 +251,7 @@ BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& blo
     if (instructions == EngineInstructions::avx2)
         return renderBlockAvx2<mode, stereo> (block);
 #endif
-    return renderBlock<mode, stereo> (block);
+    return renderBlock<mode, stereo, EngineInstructions::baseline> (block);
 }
 
 #if SORVANE_SIMD_AVX2
@@ -259,7 +259,7 @@ BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& blo
 template <StereoMode mode, bool stereo>
 BlockPeaks EngineCore::renderBlockAvx2 (const EngineBlock& block) noexcept
 {
-    return renderBlock<mode, stereo> (block);
+    return renderBlock<mode, stereo, EngineInstructions::avx2> (block);
 }
 #endif
 
@@ -269,7 +269,7 @@ BlockPeaks EngineCore::renderBlockAvx2 (const EngineBlock& block) noexcept
 // whole chunk first; then the lines run sample by sample; then the output is
 // mixed. Each value is still computed by the same float operations in the
 // same order as a plain sample-by-sample loop would.
-template <StereoMode mode, bool stereo>
+template <StereoMode mode, bool stereo, EngineInstructions isa>
 BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
 {
     Float4 inputPeak, outputPeak, duckPeak;
@@ -297,7 +297,7 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {
-                runLinesAhead<mode, stereo> (block, makeupsVary, follower);
+                runLinesAhead<mode, stereo, isa> (block, makeupsVary, follower);
                 takeMakeups<true, true> (makeupsVary);
             }
             else
@@ -481,7 +481,7 @@ Float4 EngineCore::mapDuck() noexcept
 // come back with; then the filters run sample by sample, both lines at once;
 // then the line inputs are routed, saturated and written four samples at a
 // time.
-template <StereoMode mode, bool stereo>
+template <StereoMode mode, bool stereo, EngineInstructions isa>
 void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept
 {
     auto& c = chunk;
@@ -523,9 +523,9 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
     }
 
     if (satAmount > DelayMath::saturationOnThreshold)
-        writeLinesAhead<mode, stereo, true> (block, ringL, ringR);
+        writeLinesAhead<mode, stereo, true, isa> (block, ringL, ringR);
     else
-        writeLinesAhead<mode, stereo, false> (block, ringL, ringR);
+        writeLinesAhead<mode, stereo, false, isa> (block, ringL, ringR);
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
 }
@@ -569,7 +569,7 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
 }
 
 // The chunk's line inputs, four samples at a time, into the lines.
-template <StereoMode mode, bool stereo, bool saturating>
+template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
 void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
 {
     const auto& c = chunk;
@@ -581,7 +581,13 @@ void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::R
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
-        const auto in = StereoRouting::lineInputs<mode, saturating> (Float4::loadUnaligned (left + i), Float4::loadUnaligned (right + i), row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
+        const Float4 xL = Float4::loadUnaligned (left + i), xR = Float4::loadUnaligned (right + i);
+#if SORVANE_SIMD_AVX2
+        const auto in = isa == EngineInstructions::avx2 ? StereoRouting::lineInputsSideBySide<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), satAmount, satDrive)
+                                                        : StereoRouting::lineInputs<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
+#else
+        const auto in = StereoRouting::lineInputs<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
+#endif
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
     }

@@ -49,7 +49,7 @@ inline T delaySamples (float sampleRate, T timeMs, T offsetMs) noexcept
 // Rational approximation of tanh (odd degree 13 over even degree 6), within
 // a few float steps of std::tanh over the whole line at a fraction of its cost.
 template <typename T>
-inline T fastTanh (T x) noexcept
+inline T fastTanh (const T& x) noexcept
 {
     const T limit (7.90531110763549805f);
     const T clamped = min (max (x, -limit), limit);
@@ -71,7 +71,7 @@ inline T fastTanh (T x) noexcept
 
 // Soft saturation of a line input: unit gain for small signals at any amount.
 template <typename T>
-inline T saturate (T x, T amount, T drive) noexcept
+inline T saturate (const T& x, const T& amount, const T& drive) noexcept
 {
     return amount * (fastTanh (drive * x) / drive - x) + x;
 }

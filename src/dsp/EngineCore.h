@@ -108,7 +108,7 @@ private:
 
     template <StereoMode mode, bool stereo>
     BlockPeaks renderBlockWithChosenInstructions (const EngineBlock& block) noexcept;
-    template <StereoMode mode, bool stereo>
+    template <StereoMode mode, bool stereo, EngineInstructions isa>
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
 #if SORVANE_SIMD_AVX2
     template <StereoMode mode, bool stereo>
@@ -123,9 +123,9 @@ private:
     void takeSines (int size) noexcept;
     DuckFollower duckFollower (const EngineBlock& block) noexcept;
     Float4 mapDuck() noexcept;
-    template <StereoMode mode, bool stereo>
+    template <StereoMode mode, bool stereo, EngineInstructions isa>
     void runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
-    template <StereoMode mode, bool stereo, bool saturating>
+    template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;

@@ -377,3 +377,34 @@ inline float select (bool m, float ifTrue, float ifFalse) noexcept
     return m ? ifTrue : ifFalse;
 }
 inline float truncated (float a) noexcept { return (float) (int) a; }
+
+#if SORVANE_SIMD_AVX2
+#include <immintrin.h>
+
+// Eight floats in one register, for the AVX2 copy of the block alone: each
+// operation is compiled for AVX2 and rounds as Float4's does, lane for lane.
+#define SORVANE_AVX2 [[gnu::target ("avx2")]]
+struct Float8
+{
+    __m256 v;
+
+    SORVANE_AVX2 explicit Float8 (__m256 values) noexcept : v (values) {}
+    SORVANE_AVX2 explicit Float8 (float all) noexcept : v (_mm256_set1_ps (all)) {}
+    // Lanes 0 to 3 and 4 to 7.
+    SORVANE_AVX2 Float8 (Float4 lower, Float4 upper) noexcept : v (_mm256_insertf128_ps (_mm256_castps128_ps256 (lower.v), upper.v, 1)) {}
+    SORVANE_AVX2 Float4 lower() const noexcept { return Float4 (_mm256_castps256_ps128 (v)); }
+    SORVANE_AVX2 Float4 upper() const noexcept { return Float4 (_mm256_extractf128_ps (v, 1)); }
+};
+
+SORVANE_AVX2 inline Float8 operator- (const Float8& a) noexcept
+{
+    return Float8 (_mm256_xor_ps (a.v, _mm256_set1_ps (-0.0f)));
+}
+SORVANE_AVX2 inline Float8 operator+ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_add_ps (a.v, b.v)); }
+SORVANE_AVX2 inline Float8 operator- (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_sub_ps (a.v, b.v)); }
+SORVANE_AVX2 inline Float8 operator* (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_mul_ps (a.v, b.v)); }
+SORVANE_AVX2 inline Float8 operator/ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_div_ps (a.v, b.v)); }
+SORVANE_AVX2 inline Float8 min (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_min_ps (b.v, a.v)); }
+SORVANE_AVX2 inline Float8 max (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_max_ps (b.v, a.v)); }
+#undef SORVANE_AVX2
+#endif

@@ -46,4 +46,20 @@ LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, T amount, T drive) noe
     }
     return in;
 }
+
+#if SORVANE_SIMD_AVX2
+// The same for four samples, both lines saturated side by side in one
+// register of eight (for the AVX2 copy of the block).
+template <StereoMode mode, bool saturating>
+[[gnu::target ("avx2")]] LinePair<Float4> lineInputsSideBySide (Float4 xL, Float4 xR, Float4 wetL, Float4 wetR, Float4 fb, float amount, float drive) noexcept
+{
+    auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
+    if constexpr (saturating)
+    {
+        const Float8 both = DelayMath::saturate (Float8 (in.left, in.right), Float8 (amount), Float8 (drive));
+        in = { both.lower(), both.upper() };
+    }
+    return in;
+}
+#endif
 } // namespace StereoRouting
