@@ -314,9 +314,16 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
             takeMakeups<false, false> (makeupsVary);
         }
         duckEnvelope = follower.envelope;
-        duckPeak = max (duckPeak, mapDuck());
+        duckPeak = max (duckPeak, mapDuck<isa>());
 
         takeOutputGains();
+#if SORVANE_SIMD_AVX2
+        if constexpr (stereo && isa == EngineInstructions::avx2)
+        {
+            mixChannelsSideBySide (block.left + chunk.start, block.right + chunk.start, inputPeak, outputPeak);
+            continue;
+        }
+#endif
         mixChannel (block.left + chunk.start, chunk.wetL, chunk.makeupOfLeft, inputPeak, outputPeak);
         if constexpr (stereo)
             mixChannel (block.right + chunk.start, chunk.wetR, chunk.makeupOfRight, inputPeak, outputPeak);
@@ -446,6 +453,7 @@ EngineCore::DuckFollower EngineCore::duckFollower (const EngineBlock& block) noe
 
 // The envelope's gain on the wet signal for the whole chunk. Returns the
 // chunk's largest ducking depth in every lane.
+template <EngineInstructions isa>
 Float4 EngineCore::mapDuck() noexcept
 {
     auto& c = chunk;
@@ -460,6 +468,15 @@ Float4 EngineCore::mapDuck() noexcept
 
     Float4 peak;
     int i = 0;
+#if SORVANE_SIMD_AVX2
+    if constexpr (isa == EngineInstructions::avx2)
+        for (; i + 8 <= c.size; i += 8)
+        {
+            const Float8 depth = Float8::loadUnaligned (c.duckAmount + i) * DelayMath::duckFraction (Float8::loadUnaligned (c.envelope + i), constants.duckSens);
+            (Float8 (1.0f) - depth).storeUnaligned (c.duckGain + i);
+            peak = max (peak, largerHalf (depth));
+        }
+#endif
     for (; i + 4 <= c.size; i += 4)
     {
         const Float4 depth = Float4::load (c.duckAmount + i) * DelayMath::duckFraction (Float4::load (c.envelope + i), constants.duckSens);
@@ -739,11 +756,12 @@ void EngineCore::takeOutputGains() noexcept
             Float4::load (row).store (row + i);
 }
 
-// Mixes one channel in place and raises the input and output peaks.
-void EngineCore::mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept
+// Mixes one channel in place, from sample from on, and raises the input and
+// output peaks.
+void EngineCore::mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak, int from) const noexcept
 {
     const auto& c = chunk;
-    int i = 0;
+    int i = from;
     for (; i + 4 <= c.size; i += 4)
     {
         const auto row = [i] (const float* r)
@@ -763,3 +781,29 @@ void EngineCore::mixChannel (float* samples, const float* wet, const float* make
         outputPeak = max (outputPeak, Float4 (std::abs (out)));
     }
 }
+
+#if SORVANE_SIMD_AVX2
+// Both channels at once, four samples of each side by side in one register
+// of eight (for the AVX2 copy of the block).
+void EngineCore::mixChannelsSideBySide (float* left, float* right, Float4& inputPeak, Float4& outputPeak) const noexcept
+{
+    const auto& c = chunk;
+    int i = 0;
+    for (; i + 4 <= c.size; i += 4)
+    {
+        const auto both = [i] (const float* l, const float* r)
+        { return Float8 (Float4::loadUnaligned (l + i), Float4::loadUnaligned (r + i)); };
+        const Float8 dry = both (left, right);
+        const Float8 out = OutputLaw::outputSample (dry, both (c.wetL, c.wetR), both (c.duckGain, c.duckGain), both (c.makeupOfLeft, c.makeupOfRight), { both (c.dryGain, c.dryGain), both (c.wetGain, c.wetGain) }, both (c.processedGain, c.processedGain), both (c.bypass, c.bypass));
+        out.lower().storeUnaligned (left + i);
+        out.upper().storeUnaligned (right + i);
+        inputPeak = max (inputPeak, largerHalf (abs (dry)));
+        outputPeak = max (outputPeak, largerHalf (abs (out)));
+    }
+    if (i < c.size)
+    {
+        mixChannel (left, c.wetL, c.makeupOfLeft, inputPeak, outputPeak, i);
+        mixChannel (right, c.wetR, c.makeupOfRight, inputPeak, outputPeak, i);
+    }
+}
+#endif

@@ -133,7 +133,7 @@ inline float splitMantissa (float x, float& exponent) noexcept
 // log10 of a positive float to about 1e-7 without a library call. Zero and
 // denormals give about -38, far below any level in use.
 template <typename T>
-inline T fastLog10 (T x) noexcept
+inline T fastLog10 (const T& x) noexcept
 {
     T exponent;
     const T m = splitMantissa (x, exponent);
@@ -150,7 +150,7 @@ inline constexpr float duckFloorDb = -60.0f;
 // (floored at -60) maps to 0 at or below -48 - sens dB and to 1 at or above
 // -sens dB, linear in dB between.
 template <typename T>
-inline T duckFraction (T envelope, float sensDb) noexcept
+inline T duckFraction (const T& envelope, float sensDb) noexcept
 {
     const T levelDb = max (T (20.0f) * fastLog10 (envelope), T (duckFloorDb));
     return min (max ((levelDb + T (sensDb) + T (48.0f)) / T (48.0f), T (0.0f)), T (1.0f));
@@ -175,7 +175,7 @@ inline MixGains<T> mixGains (T mix) noexcept
 }
 
 template <typename T>
-inline T mixLaw (T dry, T wet, MixGains<T> gains) noexcept
+inline T mixLaw (const T& dry, const T& wet, const MixGains<T>& gains) noexcept
 {
     return gains.dry * dry + gains.wet * wet;
 }

@@ -122,6 +122,7 @@ private:
     void modulate() noexcept;
     void takeSines (int size) noexcept;
     DuckFollower duckFollower (const EngineBlock& block) noexcept;
+    template <EngineInstructions isa>
     Float4 mapDuck() noexcept;
     template <StereoMode mode, bool stereo, EngineInstructions isa>
     void runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
@@ -134,7 +135,10 @@ private:
     template <bool linesAlwaysRun, bool ahead>
     void takeMakeups (bool makeupsVary) noexcept;
     void takeOutputGains() noexcept;
-    void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak) const noexcept;
+    void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak, int from = 0) const noexcept;
+#if SORVANE_SIMD_AVX2
+    void mixChannelsSideBySide (float* left, float* right, Float4& inputPeak, Float4& outputPeak) const noexcept;
+#endif
 
     bool prepared = false;
     EngineInstructions instructions = EngineInstructions::baseline;

@@ -9,7 +9,7 @@ namespace OutputLaw
 {
 // processedGain is (1 - bypass) x output gain.
 template <typename T>
-T outputSample (T dry, T wet, T duckGain, T makeup, DelayMath::MixGains<T> mix, T processedGain, T bypass) noexcept
+T outputSample (const T& dry, const T& wet, const T& duckGain, const T& makeup, const DelayMath::MixGains<T>& mix, const T& processedGain, const T& bypass) noexcept
 {
     return processedGain * DelayMath::mixLaw (dry, duckGain * wet * makeup, mix) + bypass * dry;
 }

@@ -388,12 +388,16 @@ struct Float8
 {
     __m256 v;
 
+    SORVANE_AVX2 Float8() noexcept : v (_mm256_setzero_ps()) {}
     SORVANE_AVX2 explicit Float8 (__m256 values) noexcept : v (values) {}
     SORVANE_AVX2 explicit Float8 (float all) noexcept : v (_mm256_set1_ps (all)) {}
     // Lanes 0 to 3 and 4 to 7.
     SORVANE_AVX2 Float8 (Float4 lower, Float4 upper) noexcept : v (_mm256_insertf128_ps (_mm256_castps128_ps256 (lower.v), upper.v, 1)) {}
     SORVANE_AVX2 Float4 lower() const noexcept { return Float4 (_mm256_castps256_ps128 (v)); }
     SORVANE_AVX2 Float4 upper() const noexcept { return Float4 (_mm256_extractf128_ps (v, 1)); }
+
+    SORVANE_AVX2 static Float8 loadUnaligned (const float* p) noexcept { return Float8 (_mm256_loadu_ps (p)); }
+    SORVANE_AVX2 void storeUnaligned (float* p) const noexcept { _mm256_storeu_ps (p, v); }
 };
 
 SORVANE_AVX2 inline Float8 operator- (const Float8& a) noexcept
@@ -406,5 +410,16 @@ SORVANE_AVX2 inline Float8 operator* (const Float8& a, const Float8& b) noexcept
 SORVANE_AVX2 inline Float8 operator/ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_div_ps (a.v, b.v)); }
 SORVANE_AVX2 inline Float8 min (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_min_ps (b.v, a.v)); }
 SORVANE_AVX2 inline Float8 max (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_max_ps (b.v, a.v)); }
+SORVANE_AVX2 inline Float8 abs (const Float8& a) noexcept { return Float8 (_mm256_andnot_ps (_mm256_set1_ps (-0.0f), a.v)); }
+// The larger of each lane of the two halves.
+SORVANE_AVX2 inline Float4 largerHalf (const Float8& a) noexcept { return max (a.lower(), a.upper()); }
+
+SORVANE_AVX2 inline Float8 splitMantissa (const Float8& x, Float8& exponent) noexcept
+{
+    const __m256i bits = _mm256_castps_si256 (x.v);
+    const __m256i e = _mm256_srai_epi32 (_mm256_sub_epi32 (bits, _mm256_set1_epi32 (0x3f3504f3)), 23);
+    exponent = Float8 (_mm256_cvtepi32_ps (e));
+    return Float8 (_mm256_castsi256_ps (_mm256_sub_epi32 (bits, _mm256_slli_epi32 (e, 23))));
+}
 #undef SORVANE_AVX2
 #endif
