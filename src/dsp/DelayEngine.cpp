@@ -287,7 +287,7 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
             timeFade.takeShares (chunk.toShare, chunk.size);
         else if (timeFade.isRunning())
             timeFade.rest (chunk.size);
-        takeSmoothedValues();
+        takeSmoothedValues<isa>();
         modulate();
         DuckFollower follower = duckFollower (block);
         const bool makeupsVary = ! (chunk.makeupSteady && makeupHistory.holdsOnly (chunk.makeup[0]));
@@ -331,6 +331,7 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }
 
+template <EngineInstructions isa>
 void EngineCore::takeSmoothedValues() noexcept
 {
     auto& c = chunk;
@@ -344,16 +345,32 @@ void EngineCore::takeSmoothedValues() noexcept
         levelRamps.fill (c.makeup, c.mix, c.gain, c.duckAmount);
         return;
     }
+#if SORVANE_SIMD_AVX2
+    if constexpr (isa == EngineInstructions::avx2)
+        return takeMovingValuesAvx2();
+#endif
     takeMovingValues();
 }
 
-// Out of line, so that the steady chunks pay for none of its registers.
-[[gnu::noinline]] void EngineCore::takeMovingValues() noexcept
+void EngineCore::takeMovingValuesHere() noexcept
 {
     auto& c = chunk;
     motionRamps.takeValues (c.depth, c.time, c.bypass, c.feedback, c.size);
     levelRamps.takeValues (c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }
+
+// Out of line, so that the steady chunks pay for none of its registers.
+[[gnu::noinline]] void EngineCore::takeMovingValues() noexcept
+{
+    takeMovingValuesHere();
+}
+
+#if SORVANE_SIMD_AVX2
+[[gnu::noinline]] void EngineCore::takeMovingValuesAvx2() noexcept
+{
+    takeMovingValuesHere();
+}
+#endif
 
 // The modulated delay of both lines for each sample of the chunk.
 void EngineCore::modulate() noexcept
@@ -517,7 +534,14 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
         }
     };
     if (c.fading)
-        readBothTimesAhead (makeupsVary);
+    {
+#if SORVANE_SIMD_AVX2
+        if constexpr (isa == EngineInstructions::avx2)
+            readBothTimesAheadAvx2 (makeupsVary);
+        else
+#endif
+            readBothTimesAhead (makeupsVary);
+    }
     else if (makeupsVary)
     {
         const auto history = makeupHistory.ring();
@@ -552,6 +576,18 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
 // read's share, and so are the makeups the two reads come back with. Out of
 // line: the chunks without a fade pay for none of it.
 [[gnu::noinline]] void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
+{
+    readBothTimesAheadHere (makeupsVary);
+}
+
+#if SORVANE_SIMD_AVX2
+[[gnu::noinline]] void EngineCore::readBothTimesAheadAvx2 (bool makeupsVary) noexcept
+{
+    readBothTimesAheadHere (makeupsVary);
+}
+#endif
+
+void EngineCore::readBothTimesAheadHere (bool makeupsVary) noexcept
 {
     auto& c = chunk;
     const auto ringL = delayLineL.ring();

@@ -113,12 +113,17 @@ private:
 #if SORVANE_SIMD_AVX2
     template <StereoMode mode, bool stereo>
     [[gnu::target ("avx2"), gnu::flatten]] BlockPeaks renderBlockAvx2 (const EngineBlock& block) noexcept;
+    // The AVX2 twins of the steps kept out of line.
+    [[gnu::target ("avx2"), gnu::flatten]] void takeMovingValuesAvx2() noexcept;
+    [[gnu::target ("avx2"), gnu::flatten]] void readBothTimesAheadAvx2 (bool makeupsVary) noexcept;
 #endif
 
     void fadeTo (float targetMs) noexcept;
     void takeFadeTurn() noexcept;
+    template <EngineInstructions isa>
     void takeSmoothedValues() noexcept;
     void takeMovingValues() noexcept;
+    void takeMovingValuesHere() noexcept;
     void modulate() noexcept;
     void takeSines (int size) noexcept;
     DuckFollower duckFollower (const EngineBlock& block) noexcept;
@@ -129,6 +134,7 @@ private:
     template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
+    void readBothTimesAheadHere (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;

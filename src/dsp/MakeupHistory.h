@@ -2,6 +2,7 @@
 
 #include "dsp/LagrangeDelayLine.h"
 
+#include <algorithm>
 #include <vector>
 
 // The makeup gain each sample was written into the lines with, kept beside
@@ -63,3 +64,45 @@ private:
     float newest = 1.0f;
     int steadyWrites = 0;
 };
+
+// Inline, so that they take the instructions of the block that calls them.
+inline void MakeupHistory::keep (const Ring& r) noexcept
+{
+    position = r.position;
+    newest = r.newest;
+    steadyWrites = std::min (r.steadyWrites, mask + 1);
+}
+
+inline void MakeupHistory::skip (int n) noexcept
+{
+    position = (position - n) & mask;
+}
+
+inline void MakeupHistory::Ring::writeRun (const float* makeups, int n) noexcept
+{
+    // Four at a time while none of them lands on the mirrored first slot,
+    // then one by one. Storage and position stay in registers: the stores
+    // could alias them.
+    float* const storage = data;
+    int at = position;
+    const int fours = std::min (n, at) / 4;
+    int i = 0;
+    for (; i < 4 * fours; i += 4)
+    {
+        at -= 4;
+        Float4::loadUnaligned (makeups + i).reversed().storeUnaligned (storage + at + 1);
+    }
+    position = at;
+    if (i > 0)
+    {
+        // As many writes of the newest makeup in a row as write() counts.
+        const float last = makeups[i - 1];
+        int same = 1;
+        while (same < i && makeups[i - 1 - same] == last)
+            ++same;
+        steadyWrites = same == i && last == newest ? steadyWrites + i : same;
+        newest = last;
+    }
+    for (; i < n; ++i)
+        write (makeups[i]);
+}

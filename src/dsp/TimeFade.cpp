@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -20,11 +19,4 @@ void TimeFade::prepare (double sampleRate)
         shares[(size_t) k] = (float) (0.5 - 0.5 * std::cos (pi * (k + 1) / length));
     position = length + restLength;
     running = false;
-}
-
-void TimeFade::takeShares (float* row, int n) noexcept
-{
-    const int groups = (n + 3) / 4;
-    std::memcpy (row, shares.data() + position, sizeof (float) * (size_t) (4 * groups));
-    position = std::min (position + n, length + restLength);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 // The crossfade of a time change in Fade: the lines read at the time the
@@ -52,3 +53,11 @@ private:
     float leftMs = 0.0f;
     bool running = false;
 };
+
+// Inline, so that it takes the instructions of the block that calls it.
+inline void TimeFade::takeShares (float* row, int n) noexcept
+{
+    const int groups = (n + 3) / 4;
+    std::memcpy (row, shares.data() + position, sizeof (float) * (size_t) (4 * groups));
+    position = std::min (position + n, length + restLength);
+}
