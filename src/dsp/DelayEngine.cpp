@@ -288,7 +288,7 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         else if (timeFade.isRunning())
             timeFade.rest (chunk.size);
         takeSmoothedValues<isa>();
-        modulate();
+        modulate<isa>();
         DuckFollower follower = duckFollower (block);
         const bool makeupsVary = ! (chunk.makeupSteady && makeupHistory.holdsOnly (chunk.makeup[0]));
         // Within a block the bypass ramp only rises or only falls, so the
@@ -373,6 +373,7 @@ void EngineCore::takeMovingValuesHere() noexcept
 #endif
 
 // The modulated delay of both lines for each sample of the chunk.
+template <EngineInstructions isa>
 void EngineCore::modulate() noexcept
 {
     auto& c = chunk;
@@ -418,7 +419,12 @@ void EngineCore::modulate() noexcept
     };
     for (int i = 0; i < size; i += 4)
         delaysAt (i, Float4::load (c.time + i), c.delayL, c.delayR);
-    c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
+#if SORVANE_SIMD_AVX2
+    if constexpr (isa == EngineInstructions::avx2)
+        c.shortestWholeDelay = LagrangeDelayLine::tapsForBoth (delayLineL, c.delayL, c.tapL, delayLineR, c.delayR, c.tapR, size);
+    else
+#endif
+        c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
 
     if (! c.fading)
         return;

@@ -124,6 +124,7 @@ private:
     void takeSmoothedValues() noexcept;
     void takeMovingValues() noexcept;
     void takeMovingValuesHere() noexcept;
+    template <EngineInstructions isa>
     void modulate() noexcept;
     void takeSines (int size) noexcept;
     DuckFollower duckFollower (const EngineBlock& block) noexcept;

@@ -2,13 +2,14 @@
 
 #include "dsp/SimdFloat.h"
 
+#include <algorithm>
 #include <vector>
 
 // The fractional delay as JUCE's Lagrange3rd line splits and weighs it:
 // integer part (moved back by one when it can be, so there is a sample of
 // history before the point) and fractional part, then the four weights.
 template <typename T>
-inline void lagrangeSplit (T delay, T& whole, T& frac, T (&weights)[4]) noexcept
+inline void lagrangeSplit (const T& delay, T& whole, T& frac, T (&weights)[4]) noexcept
 {
     whole = truncated (delay);
     frac = delay - whole;
@@ -68,7 +69,38 @@ public:
     // among them, in samples. Inline, so that it takes the instructions of
     // the block that calls it.
     float tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
+#if SORVANE_SIMD_AVX2
+    // The same for two lines at once, a group of four of each side by side
+    // in one register of eight (for the AVX2 copy of the block). Returns the
+    // shortest whole delay of both.
+    [[gnu::target ("avx2")]] static float tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept;
+#endif
 
+private:
+    // The taps of groups of four delays from index on (T is Float4, or
+    // Float8 for a group of each of two runs side by side): handed to keep
+    // group by group, with the offsets still as floats. Gives the shortest
+    // whole delays in every lane.
+    template <typename T, typename DelaysAt, typename Keep>
+    static T tapsOfGroups (const T& longest, const T& firstIndex, int numDelays, DelaysAt delaysAt, Keep keep) noexcept
+    {
+        T shortest = longest, index = firstIndex;
+        for (int first = 0; first < numDelays; first += 4)
+        {
+            const T delay = min (max (delaysAt (first), T (0.0f)), longest);
+
+            T whole, frac, weights[4];
+            lagrangeSplit (delay, whole, frac, weights);
+            keep (first, frac, whole - index, weights);
+
+            const int inRun = numDelays - first;
+            shortest = min (shortest, inRun >= 4 ? whole : select (firstIndex < T ((float) inRun), whole, longest));
+            index = index + T (4.0f);
+        }
+        return shortest;
+    }
+
+public:
     // The storage and position for a run of samples, held in registers while
     // the run lasts; keep() stores the position back.
     struct Ring
@@ -147,23 +179,39 @@ private:
 
 inline float LagrangeDelayLine::tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept
 {
-    const Float4 longest (maximumDelay);
-    Float4 shortest = longest;
-    Float4 index (0.0f, 1.0f, 2.0f, 3.0f); // of each delay in the run
-    for (int first = 0; first < numDelays; first += 4)
+    const auto keep = [&taps] (int first, const Float4& frac, const Float4& offset, const Float4 (&weights)[4])
     {
-        const Float4 delay = min (max (Float4::loadUnaligned (delays + first), Float4()), longest);
-
-        Float4 whole, frac, weights[4];
-        lagrangeSplit (delay, whole, frac, weights);
         frac.store (taps.frac + first);
-        storeTruncated (whole - index, taps.offset + first);
+        storeTruncated (offset, taps.offset + first);
         for (int k = 0; k < 4; ++k)
             weights[k].store (taps.weights[k] + first);
-
-        const int inRun = numDelays - first;
-        shortest = min (shortest, inRun >= 4 ? whole : select (lanesBelow (inRun), whole, longest));
-        index = index + Float4 (4.0f);
-    }
+    };
+    const Float4 shortest = tapsOfGroups (
+        Float4 (maximumDelay), Float4 (0.0f, 1.0f, 2.0f, 3.0f), numDelays, [delays] (int first)
+        { return Float4::loadUnaligned (delays + first); },
+        keep);
     return shortest.smallest();
 }
+
+#if SORVANE_SIMD_AVX2
+inline float LagrangeDelayLine::tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept
+{
+    const auto keep = [&tapsL, &tapsR] (int first, const Float8& frac, const Float8& offset, const Float8 (&weights)[4])
+    {
+        frac.lower().store (tapsL.frac + first);
+        frac.upper().store (tapsR.frac + first);
+        storeTruncated (offset, tapsL.offset + first, tapsR.offset + first);
+        for (int k = 0; k < 4; ++k)
+        {
+            weights[k].lower().store (tapsL.weights[k] + first);
+            weights[k].upper().store (tapsR.weights[k] + first);
+        }
+    };
+    const Float4 index (0.0f, 1.0f, 2.0f, 3.0f);
+    const Float8 shortest = tapsOfGroups (
+        Float8 (Float4 (left.maximumDelay), Float4 (right.maximumDelay)), Float8 (index, index), numDelays, [delaysL, delaysR] (int first)
+        { return Float8 (Float4::loadUnaligned (delaysL + first), Float4::loadUnaligned (delaysR + first)); },
+        keep);
+    return std::min (shortest.lower().smallest(), shortest.upper().smallest());
+}
+#endif

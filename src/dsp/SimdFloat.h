@@ -410,6 +410,25 @@ SORVANE_AVX2 inline Float8 operator* (const Float8& a, const Float8& b) noexcept
 SORVANE_AVX2 inline Float8 operator/ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_div_ps (a.v, b.v)); }
 SORVANE_AVX2 inline Float8 min (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_min_ps (b.v, a.v)); }
 SORVANE_AVX2 inline Float8 max (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_max_ps (b.v, a.v)); }
+struct SimdMask8
+{
+    __m256 bits;
+};
+SORVANE_AVX2 inline SimdMask8 operator<(const Float8& a, const Float8& b) noexcept { return { _mm256_cmp_ps (a.v, b.v, _CMP_LT_OS) }; }
+SORVANE_AVX2 inline SimdMask8 operator<= (const Float8& a, const Float8& b) noexcept { return { _mm256_cmp_ps (a.v, b.v, _CMP_LE_OS) }; }
+SORVANE_AVX2 inline Float8 select (const SimdMask8& m, const Float8& ifTrue, const Float8& ifFalse) noexcept
+{
+    return Float8 (_mm256_blendv_ps (ifFalse.v, ifTrue.v, m.bits));
+}
+// The integer part, towards zero (|a| below 2^31).
+SORVANE_AVX2 inline Float8 truncated (const Float8& a) noexcept { return Float8 (_mm256_cvtepi32_ps (_mm256_cvttps_epi32 (a.v))); }
+// The same as ints, the lower half to lower, the upper to upper.
+SORVANE_AVX2 inline void storeTruncated (const Float8& a, int* lower, int* upper) noexcept
+{
+    const __m256i whole = _mm256_cvttps_epi32 (a.v);
+    _mm_storeu_si128 (reinterpret_cast<__m128i*> (lower), _mm256_castsi256_si128 (whole));
+    _mm_storeu_si128 (reinterpret_cast<__m128i*> (upper), _mm256_extracti128_si256 (whole, 1));
+}
 SORVANE_AVX2 inline Float8 abs (const Float8& a) noexcept { return Float8 (_mm256_andnot_ps (_mm256_set1_ps (-0.0f), a.v)); }
 // The larger of each lane of the two halves.
 SORVANE_AVX2 inline Float4 largerHalf (const Float8& a) noexcept { return max (a.lower(), a.upper()); }
