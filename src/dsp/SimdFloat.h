@@ -20,14 +20,18 @@
 // On x86-64 the engine's block is also compiled a second time for AVX2,
 // chosen at run time on processors that have it (SORVANE_SIMD_AVX2): the
 // same operations in the same order, so the same floats, with the
-// three-operand forms and four doubles to a register.
+// three-operand forms and four doubles to a register. It needs the whole
+// block inlined into the functions compiled for AVX2, which the compiler
+// does only when it optimises: an unoptimised build would pass eight-float
+// registers between AVX2 and baseline code, whose calling conventions for
+// them differ, so it renders with the baseline alone.
 #if defined(__SSE2__) && ! defined(SORVANE_PORTABLE_SIMD)
 #define SORVANE_SIMD_SSE2 1
 #include <emmintrin.h>
 #else
 #define SORVANE_SIMD_SSE2 0
 #endif
-#if SORVANE_SIMD_SSE2 && defined(__x86_64__) && defined(__GNUC__)
+#if SORVANE_SIMD_SSE2 && defined(__x86_64__) && defined(__GNUC__) && defined(__OPTIMIZE__) && ! defined(__NO_INLINE__)
 #define SORVANE_SIMD_AVX2 1
 #else
 #define SORVANE_SIMD_AVX2 0
