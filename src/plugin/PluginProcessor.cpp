@@ -66,7 +66,11 @@ void SorvaneProcessor::publishTargetDelay()
 // The lines keep their storage until the next prepareToPlay.
 void SorvaneProcessor::releaseResources() {}
 
-void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) { render (buffer, false); }
+
+void SorvaneProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) { render (buffer, true); }
+
+void SorvaneProcessor::render (juce::AudioBuffer<float>& buffer, bool bypassedByHost)
 {
     juce::ScopedNoDenormals noDenormals;
     steppedValues.noteAudioThread();
@@ -93,7 +97,8 @@ void SorvaneProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
     feed.sidechainActive.store (sidechainChannels > 0, std::memory_order_relaxed);
 
     updateTempo();
-    const auto blockParameters = values.forEngine (currentBpm.load (std::memory_order_relaxed));
+    auto blockParameters = values.forEngine (currentBpm.load (std::memory_order_relaxed));
+    blockParameters.bypass = blockParameters.bypass || bypassedByHost;
     feed.targetDelayMs.store (blockParameters.targetMs, std::memory_order_relaxed);
 
     publishPeaks (engine.process (block, blockParameters));
@@ -140,7 +145,14 @@ void SorvaneProcessor::publishPeaks (const BlockPeaks& peaks)
 bool SorvaneProcessor::acceptsMidi() const { return false; }
 bool SorvaneProcessor::producesMidi() const { return false; }
 
-juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const { return bypassParameter; }
+// JUCE 7.0.5's LV2 wrapper writes a bypass parameter from the host's
+// "enabled" port before every block, which calls every listener and echoes
+// the value to the host each time, and overrides the parameter itself; with
+// none it calls processBlockBypassed while the port is off.
+juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
+{
+    return wrapperType == wrapperType_LV2 ? nullptr : bypassParameter;
+}
 
 juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorFace()); }
 bool SorvaneProcessor::hasEditor() const { return true; }

@@ -23,6 +23,9 @@ public:
     void releaseResources() override;
     using juce::AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    // The host bypasses the plug-in without its bypass parameter: the repeats
+    // fade out as they do for that parameter.
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     double getTailLengthSeconds() const override;
 
     bool acceptsMidi() const override;
@@ -55,6 +58,7 @@ public:
     EditorFace editorFace();
 
 private:
+    void render (juce::AudioBuffer<float>& buffer, bool bypassedByHost);
     static BusesProperties makeBuses();
 
     void onPresetNameChanged();

@@ -31,6 +31,45 @@ TEST (Lv2Audio, AnEchoLandsAtTheTimeSetByPatchSet)
     }
 }
 
+// The host's "enabled" port and the plug-in's own bypass each bypass it;
+// neither overrides the other.
+TEST (Lv2Audio, TheEnabledPortAndTheBypassParameterEachBypassIt)
+{
+    struct Row
+    {
+        float enabledPort;
+        float bypassParameter;
+        bool repeats;
+    };
+    const Row rows[] = {
+        { 1.0f, 0.0f, true },
+        { 0.0f, 0.0f, false },
+        { 1.0f, 1.0f, false },
+        { 0.0f, 1.0f, false },
+    };
+    LOAD_LV2_BUNDLE (bundle);
+    constexpr float timeMs = 250.0f;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE ("enabled " + std::to_string (row.enabledPort) + ", bypass " + std::to_string (row.bypassParameter));
+        auto plugin = Lv2Instance::create (*bundle);
+        ASSERT_NE (plugin, nullptr);
+        setPlainEcho (*plugin, timeMs);
+        plugin->set ("bypass", row.bypassParameter);
+        ASSERT_TRUE (plugin->setControl ("enabled", row.enabledPort));
+        settle (*plugin);
+
+        const auto output = plugin->process (impulse (samplesFor (timeMs) + 4096));
+        float repeat = 0.0f;
+        for (int i = samplesFor (timeMs) - 2; i <= samplesFor (timeMs) + 2; ++i)
+            repeat = std::max (repeat, std::abs (output[0][(size_t) i]));
+        if (row.repeats)
+            EXPECT_GT (repeat, 0.5f);
+        else
+            EXPECT_LT (repeat, 1.0e-4f);
+    }
+}
+
 TEST (Lv2Audio, AHostConnectingOnlyTheRequiredPortsRunsIt)
 {
     // lilv-based hosts leave every port the TTL calls optional unconnected.
