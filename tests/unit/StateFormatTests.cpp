@@ -16,7 +16,7 @@ namespace
 {
 juce::File fixtureFolder()
 {
-    return juce::File (juce::SystemStats::getEnvironmentVariable ("SORVANE_STATE_FIXTURES", {}));
+    return juce::File (SORVANE_STATE_FIXTURES);
 }
 
 juce::Array<juce::File> fixturesEndingIn (const juce::String& extension)
