@@ -104,7 +104,6 @@ std::unique_ptr<Lv2Instance> Lv2Instance::create (Lv2Bundle& bundle, const Lv2Se
 Lv2Instance::Lv2Instance (Lv2Bundle& b, const Lv2Settings& s)
     : bundle (b),
       settings (s),
-      maxBlockLength (s.maxBlockSize),
       mainIn (2, std::vector<float> ((size_t) s.maxBlockSize)),
       sidechainIn (2, std::vector<float> ((size_t) s.maxBlockSize)),
       mainOut (2, std::vector<float> ((size_t) s.maxBlockSize)),
@@ -112,7 +111,16 @@ Lv2Instance::Lv2Instance (Lv2Bundle& b, const Lv2Settings& s)
       controlOutput (sequenceCapacityBytes / sizeof (uint64_t))
 {
     auto& urids = bundle.urids();
-    options.push_back ({ LV2_OPTIONS_INSTANCE, 0, urids.map (LV2_BUF_SIZE__maxBlockLength), sizeof (int32_t), urids.map (LV2_ATOM__Int), &maxBlockLength });
+    const auto& form = s.blockLength;
+    const int64_t length = form.value != 0 ? form.value : s.maxBlockSize;
+    if (form.size == sizeof (int32_t))
+    {
+        const auto narrow = (int32_t) length;
+        std::memcpy (&maxBlockLength, &narrow, sizeof (narrow));
+    }
+    else
+        maxBlockLength = length;
+    options.push_back ({ LV2_OPTIONS_INSTANCE, 0, urids.map (LV2_BUF_SIZE__maxBlockLength), form.size, urids.map (form.type), &maxBlockLength });
     options.push_back ({ LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr });
 
     featureStorage = { { LV2_URID__map, urids.mapFeature() },

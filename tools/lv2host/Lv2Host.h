@@ -1,6 +1,7 @@
 #pragma once
 
 #include <lilv/lilv.h>
+#include <lv2/atom/atom.h>
 #include <lv2/atom/forge.h>
 #include <lv2/options/options.h>
 #include <lv2/urid/urid.h>
@@ -65,10 +66,19 @@ private:
     UridMap uridMap;
 };
 
+// The form in which a host gives buf-size:maxBlockLength: hosts differ.
+struct BlockLengthForm
+{
+    const char* type = LV2_ATOM__Int;
+    uint32_t size = sizeof (int32_t);
+    int64_t value = 0; // 0 gives the maximum block size itself
+};
+
 struct Lv2Settings
 {
     double sampleRate = 48000.0;
     int maxBlockSize = 512;
+    BlockLengthForm blockLength;
     // A host that connects only the ports the TTL requires.
     bool leaveOptionalPortsUnconnected = false;
 };
@@ -129,7 +139,7 @@ private:
     Lv2Settings settings;
     LilvInstance* instance = nullptr;
 
-    int32_t maxBlockLength = 0;
+    int64_t maxBlockLength = 0; // the option's value, in its first size bytes
     std::vector<LV2_Options_Option> options;
     std::vector<LV2_Feature> featureStorage;
     std::vector<const LV2_Feature*> features;

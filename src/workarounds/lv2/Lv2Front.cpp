@@ -1,3 +1,5 @@
+#include "ReadableOptions.h"
+
 #include <lv2/core/lv2.h>
 #include <lv2/state/state.h>
 
@@ -64,6 +66,12 @@ LV2_State_Status restoreChecked (LV2_Handle instance, LV2_State_Retrieve_Functio
     return juceState().restore (instance, retrieveChecked, &checked, flags, features);
 }
 
+LV2_Handle instantiate (const LV2_Descriptor*, double sampleRate, const char* bundlePath, const LV2_Feature* const* features)
+{
+    const ReadableOptions readable (features);
+    return juceDescriptor().instantiate (&juceDescriptor(), sampleRate, bundlePath, readable.features());
+}
+
 const void* extensionData (const char* uri)
 {
     if (std::strcmp (uri, LV2_STATE__interface) != 0)
@@ -74,10 +82,9 @@ const void* extensionData (const char* uri)
 }
 } // namespace
 
-// JUCE's descriptor, with a state interface that keeps an unbelievable
-// state string from JUCE's decoder: the restore then finds no state and
-// changes nothing. No longer needed once MemoryBlock::fromBase64Encoding
-// refuses a size its text cannot hold.
+// JUCE's descriptor, handed the host's block length in the form it reads,
+// with a state interface that keeps an unbelievable state string from JUCE's
+// decoder: the restore then finds no state and changes nothing.
 extern "C" LV2_SYMBOL_EXPORT const LV2_Descriptor* lv2_descriptor (uint32_t index)
 {
     if (index != 0 || juceLv2Descriptor (index) == nullptr)
@@ -86,6 +93,7 @@ extern "C" LV2_SYMBOL_EXPORT const LV2_Descriptor* lv2_descriptor (uint32_t inde
     static const LV2_Descriptor guarded = []
     {
         auto descriptor = juceDescriptor();
+        descriptor.instantiate = instantiate;
         descriptor.extension_data = extensionData;
         return descriptor;
     }();

@@ -21,8 +21,10 @@ if(SORVANE_COPY_AFTER_BUILD AND sorvane_lv2_copy_dir)
         VERBATIM)
 endif()
 
-# The LV2 module's entry point is ours too (Lv2Front.cpp): JUCE's, renamed in
-# its wrapper's unit, with a check in front of its state restore.
+# The LV2 module's entry point is ours too (Lv2Front.cpp and the files beside
+# it): JUCE's, renamed in its wrapper's unit, with the host's options in the
+# form JUCE reads and a check in front of its state restore.
 set_property(SOURCE "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_LV2.cpp"
     APPEND PROPERTY COMPILE_DEFINITIONS lv2_descriptor=juceLv2Descriptor)
-target_sources(Sorvane_LV2 PRIVATE "${CMAKE_CURRENT_LIST_DIR}/Lv2Front.cpp")
+file(GLOB sorvane_lv2_front_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
+target_sources(Sorvane_LV2 PRIVATE ${sorvane_lv2_front_sources})
