@@ -15,6 +15,9 @@
 
 // What DelayEngine is made of: its lines, filters, ramps, oscillators and
 // time fade, the scratch of one control chunk, and the steps of a block.
+// EngineCore.cpp takes the parameters and renders the block; the steps of
+// a chunk are in a header per stage that only it includes: ChunkModulation.h,
+// ChunkLines.h, ChunkFiltersAndDucking.h, ChunkOutput.h.
 class EngineCore
 {
 public:
