@@ -45,15 +45,14 @@ Float4 EngineCore::mapDuck() noexcept
 
     Float4 peak;
     int i = 0;
-#if SORVANE_SIMD_AVX2
     if constexpr (isa == EngineInstructions::avx2)
         for (; i + 8 <= c.size; i += 8)
         {
+            using Float8 = InstructionSets::Float8For<isa>;
             const Float8 depth = Float8::loadUnaligned (c.duckAmount + i) * DelayMath::duckFraction (Float8::loadUnaligned (c.envelope + i), constants.duckSens);
             (Float8 (1.0f) - depth).storeUnaligned (c.duckGain + i);
             peak = max (peak, largerHalf (depth));
         }
-#endif
     for (; i + 4 <= c.size; i += 4)
     {
         const Float4 depth = Float4::load (c.duckAmount + i) * DelayMath::duckFraction (Float4::load (c.envelope + i), constants.duckSens);

@@ -35,14 +35,8 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
         }
     };
     if (c.fading)
-    {
-#if SORVANE_SIMD_AVX2
-        if constexpr (isa == EngineInstructions::avx2)
-            readBothTimesAheadAvx2 (makeupsVary);
-        else
-#endif
-            readBothTimesAhead (makeupsVary);
-    }
+        // Out of line: the chunks without a fade pay for none of it.
+        InstructionSets::Compiled<isa>::template apart<&EngineCore::readBothTimesAhead> (*this, makeupsVary);
     else if (makeupsVary)
     {
         const auto history = makeupHistory.ring();
@@ -74,21 +68,8 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
 
 // The reads of the lines ahead while a time fade runs: each line read at the
 // time the fade leaves and at the one it reaches, blended by the reached
-// read's share, and so are the makeups the two reads come back with. Out of
-// line: the chunks without a fade pay for none of it.
-[[gnu::noinline]] void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
-{
-    readBothTimesAheadHere (makeupsVary);
-}
-
-#if SORVANE_SIMD_AVX2
-[[gnu::noinline]] void EngineCore::readBothTimesAheadAvx2 (bool makeupsVary) noexcept
-{
-    readBothTimesAheadHere (makeupsVary);
-}
-#endif
-
-void EngineCore::readBothTimesAheadHere (bool makeupsVary) noexcept
+// read's share, and so are the makeups the two reads come back with.
+void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
 {
     auto& c = chunk;
     const auto ringL = delayLineL.ring();
@@ -136,12 +117,7 @@ void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::R
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
         const Float4 xL = Float4::loadUnaligned (left + i), xR = Float4::loadUnaligned (right + i);
-#if SORVANE_SIMD_AVX2
-        const auto in = isa == EngineInstructions::avx2 ? StereoRouting::lineInputsSideBySide<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), satAmount, satDrive)
-                                                        : StereoRouting::lineInputs<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
-#else
-        const auto in = StereoRouting::lineInputs<mode, saturating> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
-#endif
+        const auto in = StereoRouting::lineInputs<mode, saturating, isa> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
     }

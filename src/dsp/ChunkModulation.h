@@ -27,32 +27,16 @@ void EngineCore::takeSmoothedValues() noexcept
         levelRamps.fill (c.makeup, c.mix, c.gain, c.duckAmount);
         return;
     }
-#if SORVANE_SIMD_AVX2
-    if constexpr (isa == EngineInstructions::avx2)
-        return takeMovingValuesAvx2();
-#endif
-    takeMovingValues();
+    // Out of line, so that the steady chunks pay for none of its registers.
+    InstructionSets::Compiled<isa>::template apart<&EngineCore::takeMovingValues> (*this);
 }
 
-void EngineCore::takeMovingValuesHere() noexcept
+void EngineCore::takeMovingValues() noexcept
 {
     auto& c = chunk;
     motionRamps.takeValues (c.depth, c.time, c.bypass, c.feedback, c.size);
     levelRamps.takeValues (c.makeup, c.mix, c.gain, c.duckAmount, c.size);
 }
-
-// Out of line, so that the steady chunks pay for none of its registers.
-[[gnu::noinline]] void EngineCore::takeMovingValues() noexcept
-{
-    takeMovingValuesHere();
-}
-
-#if SORVANE_SIMD_AVX2
-[[gnu::noinline]] void EngineCore::takeMovingValuesAvx2() noexcept
-{
-    takeMovingValuesHere();
-}
-#endif
 
 // The modulated delay of both lines for each sample of the chunk.
 template <EngineInstructions isa>
@@ -101,11 +85,9 @@ void EngineCore::modulate() noexcept
     };
     for (int i = 0; i < size; i += 4)
         delaysAt (i, Float4::load (c.time + i), c.delayL, c.delayR);
-#if SORVANE_SIMD_AVX2
     if constexpr (isa == EngineInstructions::avx2)
-        c.shortestWholeDelay = LagrangeDelayLine::tapsForBoth (delayLineL, c.delayL, c.tapL, delayLineR, c.delayR, c.tapR, size);
+        c.shortestWholeDelay = LagrangeDelayLine::tapsForBoth<isa> (delayLineL, c.delayL, c.tapL, delayLineR, c.delayR, c.tapR, size);
     else
-#endif
         c.shortestWholeDelay = std::min (delayLineL.tapsFor (c.delayL, size, c.tapL), delayLineR.tapsFor (c.delayR, size, c.tapR));
 
     if (! c.fading)

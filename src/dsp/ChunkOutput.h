@@ -55,11 +55,12 @@ void EngineCore::mixChannel (float* samples, const float* wet, const float* make
     }
 }
 
-#if SORVANE_SIMD_AVX2
 // Both channels at once, four samples of each side by side in one register
 // of eight (for the AVX2 copy of the block).
+template <EngineInstructions isa>
 void EngineCore::mixChannelsSideBySide (float* left, float* right, Float4& inputPeak, Float4& outputPeak) const noexcept
 {
+    using Float8 = InstructionSets::Float8For<isa>;
     const auto& c = chunk;
     int i = 0;
     for (; i + 4 <= c.size; i += 4)
@@ -79,4 +80,3 @@ void EngineCore::mixChannelsSideBySide (float* left, float* right, Float4& input
         mixChannel (right, c.wetR, c.makeupOfRight, inputPeak, outputPeak, i);
     }
 }
-#endif

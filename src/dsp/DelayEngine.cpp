@@ -12,14 +12,7 @@ void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters
 
 bool DelayEngine::canRenderWith (EngineInstructions instructions) noexcept
 {
-#if SORVANE_SIMD_AVX2
-    if (instructions == EngineInstructions::avx2)
-    {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports ("avx2");
-    }
-#endif
-    return instructions == EngineInstructions::baseline;
+    return InstructionSets::canRun (instructions);
 }
 
 EngineInstructions DelayEngine::fastestInstructions() noexcept

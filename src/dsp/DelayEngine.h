@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Choices.h"
+#include "dsp/EngineInstructions.h"
 #include "dsp/EngineParameters.h"
 
 #include <memory>
@@ -23,14 +24,6 @@ struct BlockPeaks
 };
 
 class EngineCore;
-
-// The instructions the engine renders with: those every processor of its
-// kind has, or on x86-64 AVX2's, which give the same floats in less time.
-enum class EngineInstructions
-{
-    baseline,
-    avx2
-};
 
 // Two modulated delay lines whose repeats pass a low cut and a tone filter,
 // with saturated line inputs, four stereo routings, ducking of the wet

@@ -217,24 +217,13 @@ BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters
     return peaks;
 }
 
+// The whole block in the copy compiled for the chosen instructions.
 template <StereoMode mode, bool stereo>
 BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& block) noexcept
 {
-#if SORVANE_SIMD_AVX2
-    if (instructions == EngineInstructions::avx2)
-        return renderBlockAvx2<mode, stereo> (block);
-#endif
-    return renderBlock<mode, stereo, EngineInstructions::baseline> (block);
+    return InstructionSets::renderWith (instructions, [this, &block]<EngineInstructions isa>()
+                                        { return renderBlock<mode, stereo, isa> (block); });
 }
-
-#if SORVANE_SIMD_AVX2
-// The whole block, everything it calls inlined, compiled for AVX2.
-template <StereoMode mode, bool stereo>
-BlockPeaks EngineCore::renderBlockAvx2 (const EngineBlock& block) noexcept
-{
-    return renderBlock<mode, stereo, EngineInstructions::avx2> (block);
-}
-#endif
 
 // A chunk is the part of a control interval that falls into this block; an
 // interval starts with a control update. What does not depend on the
@@ -290,13 +279,11 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         duckPeak = max (duckPeak, mapDuck<isa>());
 
         takeOutputGains();
-#if SORVANE_SIMD_AVX2
         if constexpr (stereo && isa == EngineInstructions::avx2)
         {
-            mixChannelsSideBySide (block.left + chunk.start, block.right + chunk.start, inputPeak, outputPeak);
+            mixChannelsSideBySide<isa> (block.left + chunk.start, block.right + chunk.start, inputPeak, outputPeak);
             continue;
         }
-#endif
         mixChannel (block.left + chunk.start, chunk.wetL, chunk.makeupOfLeft, inputPeak, outputPeak);
         if constexpr (stereo)
             mixChannel (block.right + chunk.start, chunk.wetR, chunk.makeupOfRight, inputPeak, outputPeak);

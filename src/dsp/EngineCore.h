@@ -3,6 +3,7 @@
 #include "dsp/DelayEngine.h"
 #include "dsp/DelayMath.h"
 #include "dsp/GeometricRamp.h"
+#include "dsp/InstructionSets.h"
 #include "dsp/LagrangeDelayLine.h"
 #include "dsp/LinearRamps.h"
 #include "dsp/MakeupHistory.h"
@@ -113,20 +114,12 @@ private:
     BlockPeaks renderBlockWithChosenInstructions (const EngineBlock& block) noexcept;
     template <StereoMode mode, bool stereo, EngineInstructions isa>
     BlockPeaks renderBlock (const EngineBlock& block) noexcept;
-#if SORVANE_SIMD_AVX2
-    template <StereoMode mode, bool stereo>
-    [[gnu::target ("avx2"), gnu::flatten]] BlockPeaks renderBlockAvx2 (const EngineBlock& block) noexcept;
-    // The AVX2 twins of the steps kept out of line.
-    [[gnu::target ("avx2"), gnu::flatten]] void takeMovingValuesAvx2() noexcept;
-    [[gnu::target ("avx2"), gnu::flatten]] void readBothTimesAheadAvx2 (bool makeupsVary) noexcept;
-#endif
 
     void fadeTo (float targetMs) noexcept;
     void takeFadeTurn() noexcept;
     template <EngineInstructions isa>
     void takeSmoothedValues() noexcept;
     void takeMovingValues() noexcept;
-    void takeMovingValuesHere() noexcept;
     template <EngineInstructions isa>
     void modulate() noexcept;
     void takeSines (int size) noexcept;
@@ -138,7 +131,6 @@ private:
     template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
     void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
-    void readBothTimesAheadHere (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo>
     void runLinesSampleBySample (const EngineBlock& block) noexcept;
@@ -146,9 +138,8 @@ private:
     void takeMakeups (bool makeupsVary) noexcept;
     void takeOutputGains() noexcept;
     void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak, int from = 0) const noexcept;
-#if SORVANE_SIMD_AVX2
+    template <EngineInstructions isa>
     void mixChannelsSideBySide (float* left, float* right, Float4& inputPeak, Float4& outputPeak) const noexcept;
-#endif
 
     bool prepared = false;
     EngineInstructions instructions = EngineInstructions::baseline;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/SimdFloat.h"
+#include "dsp/InstructionSets.h"
 
 #include <algorithm>
 #include <vector>
@@ -69,12 +69,11 @@ public:
     // among them, in samples. Inline, so that it takes the instructions of
     // the block that calls it.
     float tapsFor (const float* delays, int numDelays, LagrangeTaps& taps) const noexcept;
-#if SORVANE_SIMD_AVX2
     // The same for two lines at once, a group of four of each side by side
     // in one register of eight (for the AVX2 copy of the block). Returns the
     // shortest whole delay of both.
-    [[gnu::target ("avx2")]] static float tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept;
-#endif
+    template <EngineInstructions isa>
+    static float tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept;
 
 private:
     // The taps of groups of four delays from index on (T is Float4, or
@@ -193,9 +192,10 @@ inline float LagrangeDelayLine::tapsFor (const float* delays, int numDelays, Lag
     return shortest.smallest();
 }
 
-#if SORVANE_SIMD_AVX2
-inline float LagrangeDelayLine::tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept
+template <EngineInstructions isa>
+float LagrangeDelayLine::tapsForBoth (const LagrangeDelayLine& left, const float* delaysL, LagrangeTaps& tapsL, const LagrangeDelayLine& right, const float* delaysR, LagrangeTaps& tapsR, int numDelays) noexcept
 {
+    using Float8 = InstructionSets::Float8For<isa>;
     const auto keep = [&tapsL, &tapsR] (int first, const Float8& frac, const Float8& offset, const Float8 (&weights)[4])
     {
         frac.lower().store (tapsL.frac + first);
@@ -214,4 +214,3 @@ inline float LagrangeDelayLine::tapsForBoth (const LagrangeDelayLine& left, cons
         keep);
     return std::min (shortest.lower().smallest(), shortest.upper().smallest());
 }
-#endif

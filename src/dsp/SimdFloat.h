@@ -10,31 +10,18 @@
 // once as a template gives the same result for float and for each lane; min
 // and max follow std::min and std::max.
 //
-// This header is the only place that knows the processor. SSE2 intrinsics
-// serve x86-64; every other processor, and any build that defines
-// SORVANE_PORTABLE_SIMD, takes the compiler's generic vectors, which give
-// the same results lane for lane; they are written in the vector extensions
-// GCC (12 on) and Clang share, __builtin_shufflevector rather than GCC's own
-// __builtin_shuffle.
-//
-// On x86-64 the engine's block is also compiled a second time for AVX2,
-// chosen at run time on processors that have it (SORVANE_SIMD_AVX2): the
-// same operations in the same order, so the same floats, with the
-// three-operand forms and four doubles to a register. It needs the whole
-// block inlined into the functions compiled for AVX2, which the compiler
-// does only when it optimises: an unoptimised build would pass eight-float
-// registers between AVX2 and baseline code, whose calling conventions for
-// them differ, so it renders with the baseline alone.
+// This header and InstructionSets.h beside it (the copies of the block for
+// each instruction set) are the only places that know the processor. SSE2
+// intrinsics serve x86-64; every other processor, and any build that
+// defines SORVANE_PORTABLE_SIMD, takes the compiler's generic vectors, which
+// give the same results lane for lane; they are written in the vector
+// extensions GCC (12 on) and Clang share, __builtin_shufflevector rather
+// than GCC's own __builtin_shuffle.
 #if defined(__SSE2__) && ! defined(SORVANE_PORTABLE_SIMD)
 #define SORVANE_SIMD_SSE2 1
 #include <emmintrin.h>
 #else
 #define SORVANE_SIMD_SSE2 0
-#endif
-#if SORVANE_SIMD_SSE2 && defined(__x86_64__) && defined(__GNUC__) && defined(__OPTIMIZE__) && ! defined(__NO_INLINE__)
-#define SORVANE_SIMD_AVX2 1
-#else
-#define SORVANE_SIMD_AVX2 0
 #endif
 
 namespace Simd
@@ -381,68 +368,3 @@ inline float select (bool m, float ifTrue, float ifFalse) noexcept
     return m ? ifTrue : ifFalse;
 }
 inline float truncated (float a) noexcept { return (float) (int) a; }
-
-#if SORVANE_SIMD_AVX2
-#include <immintrin.h>
-
-// Eight floats in one register, for the AVX2 copy of the block alone: each
-// operation is compiled for AVX2 and rounds as Float4's does, lane for lane.
-#define SORVANE_AVX2 [[gnu::target ("avx2")]]
-struct Float8
-{
-    __m256 v;
-
-    SORVANE_AVX2 Float8() noexcept : v (_mm256_setzero_ps()) {}
-    SORVANE_AVX2 explicit Float8 (__m256 values) noexcept : v (values) {}
-    SORVANE_AVX2 explicit Float8 (float all) noexcept : v (_mm256_set1_ps (all)) {}
-    // Lanes 0 to 3 and 4 to 7.
-    SORVANE_AVX2 Float8 (Float4 lower, Float4 upper) noexcept : v (_mm256_insertf128_ps (_mm256_castps128_ps256 (lower.v), upper.v, 1)) {}
-    SORVANE_AVX2 Float4 lower() const noexcept { return Float4 (_mm256_castps256_ps128 (v)); }
-    SORVANE_AVX2 Float4 upper() const noexcept { return Float4 (_mm256_extractf128_ps (v, 1)); }
-
-    SORVANE_AVX2 static Float8 loadUnaligned (const float* p) noexcept { return Float8 (_mm256_loadu_ps (p)); }
-    SORVANE_AVX2 void storeUnaligned (float* p) const noexcept { _mm256_storeu_ps (p, v); }
-};
-
-SORVANE_AVX2 inline Float8 operator- (const Float8& a) noexcept
-{
-    return Float8 (_mm256_xor_ps (a.v, _mm256_set1_ps (-0.0f)));
-}
-SORVANE_AVX2 inline Float8 operator+ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_add_ps (a.v, b.v)); }
-SORVANE_AVX2 inline Float8 operator- (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_sub_ps (a.v, b.v)); }
-SORVANE_AVX2 inline Float8 operator* (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_mul_ps (a.v, b.v)); }
-SORVANE_AVX2 inline Float8 operator/ (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_div_ps (a.v, b.v)); }
-SORVANE_AVX2 inline Float8 min (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_min_ps (b.v, a.v)); }
-SORVANE_AVX2 inline Float8 max (const Float8& a, const Float8& b) noexcept { return Float8 (_mm256_max_ps (b.v, a.v)); }
-struct SimdMask8
-{
-    __m256 bits;
-};
-SORVANE_AVX2 inline SimdMask8 operator<(const Float8& a, const Float8& b) noexcept { return { _mm256_cmp_ps (a.v, b.v, _CMP_LT_OS) }; }
-SORVANE_AVX2 inline SimdMask8 operator<= (const Float8& a, const Float8& b) noexcept { return { _mm256_cmp_ps (a.v, b.v, _CMP_LE_OS) }; }
-SORVANE_AVX2 inline Float8 select (const SimdMask8& m, const Float8& ifTrue, const Float8& ifFalse) noexcept
-{
-    return Float8 (_mm256_blendv_ps (ifFalse.v, ifTrue.v, m.bits));
-}
-// The integer part, towards zero (|a| below 2^31).
-SORVANE_AVX2 inline Float8 truncated (const Float8& a) noexcept { return Float8 (_mm256_cvtepi32_ps (_mm256_cvttps_epi32 (a.v))); }
-// The same as ints, the lower half to lower, the upper to upper.
-SORVANE_AVX2 inline void storeTruncated (const Float8& a, int* lower, int* upper) noexcept
-{
-    const __m256i whole = _mm256_cvttps_epi32 (a.v);
-    _mm_storeu_si128 (reinterpret_cast<__m128i*> (lower), _mm256_castsi256_si128 (whole));
-    _mm_storeu_si128 (reinterpret_cast<__m128i*> (upper), _mm256_extracti128_si256 (whole, 1));
-}
-SORVANE_AVX2 inline Float8 abs (const Float8& a) noexcept { return Float8 (_mm256_andnot_ps (_mm256_set1_ps (-0.0f), a.v)); }
-// The larger of each lane of the two halves.
-SORVANE_AVX2 inline Float4 largerHalf (const Float8& a) noexcept { return max (a.lower(), a.upper()); }
-
-SORVANE_AVX2 inline Float8 splitMantissa (const Float8& x, Float8& exponent) noexcept
-{
-    const __m256i bits = _mm256_castps_si256 (x.v);
-    const __m256i e = _mm256_srai_epi32 (_mm256_sub_epi32 (bits, _mm256_set1_epi32 (0x3f3504f3)), 23);
-    exponent = Float8 (_mm256_cvtepi32_ps (e));
-    return Float8 (_mm256_castsi256_ps (_mm256_sub_epi32 (bits, _mm256_slli_epi32 (e, 23))));
-}
-#undef SORVANE_AVX2
-#endif

@@ -2,6 +2,7 @@
 
 #include "dsp/Choices.h"
 #include "dsp/DelayMath.h"
+#include "dsp/InstructionSets.h"
 
 // What each delay line receives in each stereo mode: the dry input and the
 // filtered repeats routed, then saturated. T is float, or Float4 for four
@@ -34,32 +35,24 @@ LinePair<T> routeLineInputs (T xL, T xR, T wetL, T wetR, T fb) noexcept
         return { xL + fb * wetL, xR + fb * wetR };
 }
 
-// The routed line inputs, saturated or not.
-template <StereoMode mode, bool saturating, typename T>
+// The routed line inputs, saturated or not. In the AVX2 copy of the block
+// four samples of both lines are saturated side by side in one register of
+// eight.
+template <StereoMode mode, bool saturating, EngineInstructions isa = EngineInstructions::baseline, typename T>
 LinePair<T> lineInputs (T xL, T xR, T wetL, T wetR, T fb, T amount, T drive) noexcept
 {
     auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
-    if constexpr (saturating)
+    if constexpr (saturating && isa == EngineInstructions::avx2)
+    {
+        using Float8 = InstructionSets::Float8For<isa>;
+        const Float8 both = DelayMath::saturate (Float8 (in.left, in.right), Float8 (amount, amount), Float8 (drive, drive));
+        in = { both.lower(), both.upper() };
+    }
+    else if constexpr (saturating)
     {
         in.left = DelayMath::saturate (in.left, amount, drive);
         in.right = DelayMath::saturate (in.right, amount, drive);
     }
     return in;
 }
-
-#if SORVANE_SIMD_AVX2
-// The same for four samples, both lines saturated side by side in one
-// register of eight (for the AVX2 copy of the block).
-template <StereoMode mode, bool saturating>
-[[gnu::target ("avx2")]] LinePair<Float4> lineInputsSideBySide (Float4 xL, Float4 xR, Float4 wetL, Float4 wetR, Float4 fb, float amount, float drive) noexcept
-{
-    auto in = routeLineInputs<mode> (xL, xR, wetL, wetR, fb);
-    if constexpr (saturating)
-    {
-        const Float8 both = DelayMath::saturate (Float8 (in.left, in.right), Float8 (amount), Float8 (drive));
-        in = { both.lower(), both.upper() };
-    }
-    return in;
-}
-#endif
 } // namespace StereoRouting
