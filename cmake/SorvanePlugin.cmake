@@ -27,6 +27,7 @@ juce_add_plugin(Sorvane
 file(GLOB sorvane_sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/src/plugin/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/src/workarounds/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/src/workarounds/x11/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/src/gui/*.cpp")
 target_sources(Sorvane PRIVATE ${sorvane_sources})
 target_include_directories(Sorvane PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/src")

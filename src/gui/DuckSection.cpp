@@ -76,6 +76,11 @@ void DuckSection::updateDuckUI()
     duckStatusLabel.setColour (juce::Label::textColourId, connected ? Kst::Col::gold : Kst::alertRed);
 }
 
+std::vector<juce::Component*> DuckSection::keyboardControls()
+{
+    return { &duckSourceBox, &duckAmountKnob.slider, &duckAttackKnob.slider, &duckReleaseKnob.slider, &duckSensKnob.slider };
+}
+
 void DuckSection::updateKnobTexts()
 {
     for (auto* knob : { &duckAmountKnob, &duckAttackKnob, &duckReleaseKnob, &duckSensKnob })

@@ -19,6 +19,8 @@ public:
     void refresh();
     void updateDuckUI();
     void updateKnobTexts();
+    // The controls that take the keyboard, in reading order.
+    std::vector<juce::Component*> keyboardControls();
 
 private:
     const AudioFeed& feed;

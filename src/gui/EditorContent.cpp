@@ -37,8 +37,32 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     addAndMakeVisible (logoButton);
     bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (face.parameters, Param::bypass.id, logoButton);
 
+    setUpKeyboard();
+
     // Taken once the controls are built: the still images decoded meanwhile.
     setArtwork (artwork);
+}
+
+void EditorContent::setUpKeyboard()
+{
+    // The controls keep the keyboard among themselves; windows around the
+    // editor never hand it to one of them.
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+    logoButton.setWantsKeyboardFocus (false);
+
+    std::vector<juce::Component*> order;
+    for (auto&& controls : { presetBar.keyboardControls(), timeSection.keyboardControls(), toneSection.keyboardControls(), duckSection.keyboardControls() })
+        order.insert (order.end(), controls.begin(), controls.end());
+    order.push_back (&meterColumn.outputControl());
+    order.push_back (&zoomControl);
+    controlKeys.setControls (std::move (order));
+
+    addChildComponent (focusRing);
+}
+
+std::unique_ptr<juce::ComponentTraverser> EditorContent::createKeyboardFocusTraverser()
+{
+    return std::make_unique<ControlTraverser> (controlKeys);
 }
 
 void EditorContent::setArtwork (const ArtworkSet& artwork)
@@ -73,6 +97,7 @@ void EditorContent::resized()
     duckSection.setBounds (layout.sections[2]);
     meterColumn.setBounds (layout.meterColumn);
     layOutFooter();
+    focusRing.follow (juce::Component::getCurrentlyFocusedComponent());
 }
 
 void EditorContent::mouseDown (const juce::MouseEvent& event)

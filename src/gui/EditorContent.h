@@ -2,10 +2,12 @@
 
 #include "artwork/Artwork.h"
 #include "face/EditorFace.h"
+#include "gui/ControlKeys.h"
 #include "gui/DisplayComponents.h"
 #include "gui/DuckSection.h"
 #include "gui/EditorBackground.h"
 #include "gui/EditorLayout.h"
+#include "gui/FocusRing.h"
 #include "gui/MeterColumn.h"
 #include "gui/PresetBar.h"
 #include "gui/TimeSection.h"
@@ -43,10 +45,15 @@ public:
     // Brings every control's text and rule up to date after a preset load.
     void refreshControls();
 
+    // The keys of the controls; the editor says where the others go.
+    ControlKeys& keys() { return controlKeys; }
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+
     const EditorBackground& getBackground() const { return background; }
     const EditorLayout::Areas& areas() const { return layout; }
 
 private:
+    void setUpKeyboard();
     void layOutFooter();
 
     EditorBackground background;
@@ -59,6 +66,8 @@ private:
     LogoBypassButton logoButton;
     LogoGlowSpill logoGlowSpill { logoButton };
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
+    ControlKeys controlKeys;
+    FocusRing focusRing;
 
     EditorLayout::Areas layout;
     float backgroundScale = 2.0f;

@@ -21,6 +21,7 @@ public:
     // repaints only when what it shows changes, so silence costs nothing.
     void refresh();
     void updateKnobTexts();
+    juce::Component& outputControl() { return outputKnob.slider; }
 
 private:
     void refreshLevelMeter (VUMeter& meter, float peak);

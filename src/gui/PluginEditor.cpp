@@ -51,6 +51,11 @@ SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const Edito
     content.setBounds (0, 0, EditorLayout::width, EditorLayout::height);
     content.onZoomChosen = [this] (float chosen)
     { setZoom (chosen); };
+    content.keys().passToHost = [this] (const juce::KeyPress& key)
+    { return hostKeyboard.passToHost (key); };
+    content.keys().releaseKeyboard = [this]
+    { releaseKeyboard(); };
+    addMouseListener (this, true);
 
     // The remembered size comes before the limits: setting them would
     // otherwise pass the editor through the smallest size, and drawing at
@@ -71,11 +76,11 @@ SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const Edito
 
 SorvaneEditor::~SorvaneEditor()
 {
-    setAlpha (0.0f);
+    stopTimer();
 
-    if (auto* messageManager = juce::MessageManager::getInstanceWithoutCreating())
-        if (messageManager->isThisTheMessageThread())
-            stopTimer();
+    // Given away now, so that no control hands it on while the window goes.
+    if (auto* focused = getCurrentlyFocusedComponent(); focused != nullptr && isParentOf (focused))
+        focused->giveAwayKeyboardFocus();
 
     if (zoomSaveCountdown > 0)
         saveZoom();
@@ -90,31 +95,40 @@ void SorvaneEditor::resized()
     // The content keeps its designed size and is scaled to the window. A size
     // a host's rounding put near the zoom's is still that zoom, taken at its
     // exact size: else each change of the host's scale would move the zoom.
-    if (! isRoundedSizeOf (zoom, getLocalBounds()))
-        zoom = Zoom::limited ((float) getWidth() / (float) EditorLayout::width);
+    // Any other size a host gives (its window's corner is free) shows the
+    // largest zoom that fits, centred.
+    const auto exact = sizeAt (zoom);
+    if (isRoundedSizeOf (zoom, getLocalBounds()) && getLocalBounds() != exact)
+    {
+        setSize (exact.getWidth(), exact.getHeight());
+        return;
+    }
 
-    takeZoomSize();
+    if (! isRoundedSizeOf (zoom, getLocalBounds()))
+        zoom = Zoom::limited (juce::jmin ((float) getWidth() / (float) EditorLayout::width,
+                                          (float) getHeight() / (float) EditorLayout::height));
+    showZoom();
 }
 
 void SorvaneEditor::setZoom (float newZoom)
 {
     // Set first: the size it gives may lie within a host's rounding of the old one.
     zoom = Zoom::limited (newZoom);
-    takeZoomSize();
+    const auto exact = sizeAt (zoom);
+    if (getLocalBounds() != exact)
+        setSize (exact.getWidth(), exact.getHeight());
+    else
+        showZoom();
     saveZoom();
 }
 
-// Resizes the window to the zoom's exact size, or, when it has it, shows the content at that zoom.
-void SorvaneEditor::takeZoomSize()
+// Shows the content at the zoom, centred in the window.
+void SorvaneEditor::showZoom()
 {
-    const auto exact = sizeAt (zoom);
-    if (getLocalBounds() != exact)
-    {
-        setSize (exact.getWidth(), exact.getHeight());
-        return;
-    }
-
-    content.setTransform (juce::approximatelyEqual (zoom, 1.0f) ? juce::AffineTransform() : juce::AffineTransform::scale (zoom));
+    const auto margin = getLocalBounds().getBottomRight() - sizeAt (zoom).getBottomRight();
+    const auto exact = juce::approximatelyEqual (zoom, 1.0f) && margin.isOrigin();
+    content.setTransform (exact ? juce::AffineTransform()
+                                : juce::AffineTransform::scale (zoom).translated ((float) (margin.x / 2), (float) (margin.y / 2)));
     content.showZoom (zoom);
     followDeviceScale();
 
@@ -137,8 +151,53 @@ void SorvaneEditor::setScaleFactor (float newScale)
 
 void SorvaneEditor::parentHierarchyChanged()
 {
+    if (getPeer() != nullptr)
+        xErrorGuard.editorIsOnScreen();
+
     // On a screen of its own the window may have a scale of its own.
     followDeviceScale();
+}
+
+void SorvaneEditor::paint (juce::Graphics& g)
+{
+    // Only the margin of a window that is not 4 : 3 shows.
+    g.fillAll (Kst::Col::bg);
+}
+
+bool SorvaneEditor::keyPressed (const juce::KeyPress& key)
+{
+    // Keys a text field left unused, like Ctrl+S while naming a preset.
+    return hostKeyboard.passToHost (key);
+}
+
+void SorvaneEditor::mouseEnter (const juce::MouseEvent&)
+{
+    hostKeyboard.noteHostFocus (*this);
+}
+
+void SorvaneEditor::mouseDown (const juce::MouseEvent& event)
+{
+    // JUCE's window takes the keyboard on every press; only the control
+    // clicked, a text field it opened or one still being typed in keeps it.
+    auto* focused = getCurrentlyFocusedComponent();
+    auto* clicked = event.originalComponent;
+    if (focused == nullptr || ! isParentOf (focused))
+    {
+        releaseKeyboard();
+        return;
+    }
+
+    const auto typing = dynamic_cast<juce::TextEditor*> (focused) != nullptr;
+    const auto onTheControl = clicked != nullptr && (clicked == focused || clicked->isParentOf (focused) || focused->isParentOf (clicked));
+    if (! typing && ! onTheControl)
+        releaseKeyboard();
+}
+
+void SorvaneEditor::releaseKeyboard()
+{
+    if (auto* focused = getCurrentlyFocusedComponent(); focused != nullptr && isParentOf (focused))
+        focused->giveAwayKeyboardFocus();
+    hostKeyboard.giveFocusToHost (*this);
 }
 
 float SorvaneEditor::getDeviceScale() const

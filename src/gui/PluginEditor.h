@@ -4,6 +4,8 @@
 #include "face/EditorFace.h"
 #include "gui/EditorContent.h"
 #include "gui/KstLookAndFeel.h"
+#include "workarounds/x11/HostKeyboard.h"
+#include "workarounds/x11/XErrorGuard.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -24,6 +26,13 @@ public:
     void timerCallback() override;
     void setScaleFactor (float newScale) override;
     void parentHierarchyChanged() override;
+    void paint (juce::Graphics& g) override;
+
+    // Keys no control used, and the editor's own mouse: whether the host
+    // or the editor has the keyboard.
+    bool keyPressed (const juce::KeyPress& key) override;
+    void mouseEnter (const juce::MouseEvent& event) override;
+    void mouseDown (const juce::MouseEvent& event) override;
 
     // Resizes the editor to that zoom and remembers it.
     void setZoom (float zoom);
@@ -35,10 +44,14 @@ public:
     Artwork::Resolution getArtworkResolution() const { return artworkResolution; }
 
 private:
-    void takeZoomSize();
+    void showZoom();
     void followDeviceScale();
     void saveZoom();
+    void releaseKeyboard();
 
+    // First in, last out: it covers the window's whole life.
+    XErrorGuard xErrorGuard;
+    HostKeyboard hostKeyboard;
     Kst::LookAndFeel lookAndFeel;
     const juce::File settingsFile;
     float zoom;

@@ -83,6 +83,11 @@ void PresetBar::resized()
     presetNameEditor.setBounds (presetBox.getBounds());
 }
 
+std::vector<juce::Component*> PresetBar::keyboardControls()
+{
+    return { &prevPresetButton, &presetBox, &nextPresetButton, &saveButton, &deleteButton, &resetButton };
+}
+
 void PresetBar::tick()
 {
     if (presetManager.getCurrentName() != shownName)

@@ -26,6 +26,9 @@ public:
     bool isDeleteArmed() const { return deleteArmed; }
     int deleteTicksLeft() const { return deleteCountdown; }
 
+    // The controls that take the keyboard, in reading order.
+    std::vector<juce::Component*> keyboardControls();
+
     // Called after the bar loaded a preset, so the controls can show it.
     std::function<void()> onPresetLoaded;
 

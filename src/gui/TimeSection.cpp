@@ -70,6 +70,12 @@ void TimeSection::resized()
     placeKnob (mixKnob, columns[4], 4);
 }
 
+std::vector<juce::Component*> TimeSection::keyboardControls()
+{
+    // The left column top to bottom, then how time changes and the knobs.
+    return { &syncButton, &modeBox, &tapButton, &timeChangeBox, &timeKnob.slider, &divisionKnob.slider, &feedbackKnob.slider, &mixKnob.slider };
+}
+
 void TimeSection::refresh()
 {
     // While synced, a tempo change moves the time TIME shows.

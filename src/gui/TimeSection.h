@@ -24,6 +24,9 @@ public:
     void updateSyncDependentUI();
     void updateKnobTexts();
 
+    // The controls that take the keyboard, in reading order.
+    std::vector<juce::Component*> keyboardControls();
+
     // Milliseconds on a steady clock; the taps are timed by it.
     void setTapClock (std::function<double()> clock);
 

@@ -24,6 +24,11 @@ void ToneSection::resized()
     placeKnob (modRateKnob, columns[4], 4);
 }
 
+std::vector<juce::Component*> ToneSection::keyboardControls()
+{
+    return { &toneKnob.slider, &lowCutKnob.slider, &saturationKnob.slider, &modDepthKnob.slider, &modRateKnob.slider };
+}
+
 void ToneSection::updateKnobTexts()
 {
     for (auto* knob : { &toneKnob, &lowCutKnob, &saturationKnob, &modDepthKnob, &modRateKnob })

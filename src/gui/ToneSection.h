@@ -11,6 +11,8 @@ public:
 
     void resized() override;
     void updateKnobTexts();
+    // The controls that take the keyboard, in reading order.
+    std::vector<juce::Component*> keyboardControls();
 
 private:
     Knob toneKnob, lowCutKnob, saturationKnob, modDepthKnob, modRateKnob;

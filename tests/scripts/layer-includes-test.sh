@@ -14,7 +14,7 @@ dsp         dsp
 state       state dsp
 artwork     artwork
 face        face state
-gui         gui face state artwork
+gui         gui face state artwork workarounds
 plugin      plugin face state dsp artwork workarounds
 workarounds workarounds
 "

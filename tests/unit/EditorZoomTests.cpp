@@ -210,8 +210,7 @@ TEST_F (EditorZoom, ASizeAHostRoundedNearTheZoomKeepsTheZoomAtItsExactSize)
         { { 1100, 826 }, 1.25f, { 1100, 825 } },
         { { 1101, 826 }, 1.25f, { 1100, 825 } },
         { { 1098, 823 }, 1.25f, { 1100, 825 } },
-        { { 1103, 827 }, 1103.0f / 880.0f, { 1103, 827 } },
-        { { 1100, 900 }, 1.25f, { 1100, 825 } },
+        { { 1103, 827 }, 827.0f / 660.0f, { 1103, 827 } },
     };
 
     for (const auto& c : cases)
@@ -220,6 +219,40 @@ TEST_F (EditorZoom, ASizeAHostRoundedNearTheZoomKeepsTheZoomAtItsExactSize)
         editor.setBounds (c.handed);
         EXPECT_FLOAT_EQ (editor.getZoom(), c.zoom) << c.handed.toString();
         EXPECT_EQ (editor.getBounds(), c.taken) << c.handed.toString();
+    }
+}
+
+TEST_F (EditorZoom, AnySizeAHostGivesShowsTheLargestZoomThatFitsCentredInIt)
+{
+    // A host's free window corner gives any shape; the editor keeps it, and
+    // whole-pixel margins keep its edges sharp.
+    struct Case
+    {
+        juce::Rectangle<int> handed;
+        float zoom;
+        Bounds content;
+    };
+    const Case cases[] = {
+        { { 1180, 860 }, 860.0f / 660.0f, { 16.0f, 0.0f, 1146.6666f, 860.0f } },
+        { { 880, 760 }, 1.0f, { 0.0f, 50.0f, 880.0f, 660.0f } },
+        { { 1100, 900 }, 1.25f, { 0.0f, 37.0f, 1100.0f, 825.0f } },
+        { { 1760, 1000 }, 1000.0f / 660.0f, { 213.0f, 0.0f, 1333.3334f, 1000.0f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.handed.toString());
+        editor.setZoom (1.0f);
+        editor.setBounds (c.handed);
+        EXPECT_EQ (editor.getBounds(), c.handed);
+        EXPECT_FLOAT_EQ (editor.getZoom(), c.zoom);
+        EXPECT_EQ (part<juce::TextButton> ("zoomControl").getButtonText(), Zoom::text (c.zoom));
+
+        const auto shown = floatBoundsInEditor (content());
+        EXPECT_NEAR (shown.getX(), c.content.getX(), 0.01f);
+        EXPECT_NEAR (shown.getY(), c.content.getY(), 0.01f);
+        EXPECT_NEAR (shown.getWidth(), c.content.getWidth(), 0.01f);
+        EXPECT_NEAR (shown.getHeight(), c.content.getHeight(), 0.01f);
     }
 }
 
