@@ -200,6 +200,20 @@ void SorvaneEditor::releaseKeyboard()
     hostKeyboard.giveFocusToHost (*this);
 }
 
+void SorvaneEditor::parentSizeChanged()
+{
+    // The LV2 wrapper holds the editor at 4 : 3 inside a window the host
+    // sized freely and paints the rest black: the editor takes the whole
+    // window and fits its zoom in it, as in any other host.
+    auto* parent = getParentComponent();
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_LV2 || parent == nullptr)
+        return;
+
+    const auto window = getLocalArea (parent, parent->getLocalBounds()).withZeroOrigin();
+    if (getLocalBounds() != window)
+        setBounds (window);
+}
+
 float SorvaneEditor::getDeviceScale() const
 {
     auto scale = juce::Component::getApproximateScaleFactorForComponent (&content);

@@ -26,6 +26,7 @@ public:
     void timerCallback() override;
     void setScaleFactor (float newScale) override;
     void parentHierarchyChanged() override;
+    void parentSizeChanged() override;
     void paint (juce::Graphics& g) override;
 
     // Keys no control used, and the editor's own mouse: whether the host

@@ -5,8 +5,11 @@
 #include <lv2/ui/ui.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +159,34 @@ public:
 
     Size lastAsked() const { return asked.empty() ? Size {} : asked.back(); }
 
+    // The host sizes the UI as its window's corner was dragged to, and lets it paint.
+    void resizeUi (Size size)
+    {
+        const auto* interface = static_cast<const LV2UI_Resize*> (descriptor->extension_data (LV2_UI__resize));
+        ASSERT_NE (interface, nullptr);
+        interface->ui_resize (ui, size.width, size.height);
+        for (int i = 0; i < 20; ++i)
+        {
+            idle();
+            usleep (20000);
+        }
+    }
+
+    // What the host's window shows in its top left corner, as 0xRRGGBB.
+    std::vector<unsigned long> grab (Size size)
+    {
+        XSync (display, False);
+        std::vector<unsigned long> pixels;
+        XImage* image = XGetImage (display, parent, 0, 0, (unsigned) size.width, (unsigned) size.height, AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return pixels;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                pixels.push_back (XGetPixel (image, x, y) & 0xffffff);
+        XDestroyImage (image);
+        return pixels;
+    }
+
 private:
     void idle()
     {
@@ -214,5 +245,47 @@ TEST (Lv2EditorInAWindow, TheHostsScaleFactorMultipliesTheUsersZoomOnce)
         host.setScaleFactor (2.0f * row.hostScale);
         EXPECT_NEAR (host.lastAsked().width, 2 * row.asked.width, 2);
         EXPECT_NEAR (host.lastAsked().height, 2 * row.asked.height, 2);
+    }
+}
+
+TEST (Lv2EditorInAWindow, AnySizeTheHostGivesShowsTheWholeEditorAndNoBlack)
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        GTEST_SKIP() << "needs an X display";
+
+    LOAD_LV2_BUNDLE (bundle);
+    RememberedZoom remembered (1.0f);
+    auto plugin = Lv2Instance::create (*bundle);
+    ASSERT_NE (plugin, nullptr);
+    Lv2UiHost host (*bundle, *plugin, 1.0f);
+    if (! host.hasDisplay())
+        GTEST_SKIP() << "cannot open the X display";
+    ASSERT_TRUE (host.open (*bundle));
+
+    // Wider and taller than 4 : 3: JUCE's wrapper paints black where its
+    // editor does not reach. The editor draws the largest zoom that fits,
+    // centred; its margins are the editor's own background.
+    struct Case
+    {
+        Size size;
+        int marginX, marginY;
+    };
+    for (const auto& c : { Case { { 1180, 860 }, 16, 0 }, Case { { 880, 760 }, 0, 50 } })
+    {
+        SCOPED_TRACE (std::to_string (c.size.width) + " x " + std::to_string (c.size.height));
+        host.resizeUi (c.size);
+        const auto pixels = host.grab (c.size);
+        ASSERT_EQ (pixels.size(), (size_t) (c.size.width * c.size.height));
+
+        int blackInMargins = 0, margin = 0;
+        for (int y = 0; y < c.size.height; ++y)
+            for (int x = 0; x < c.size.width; ++x)
+                if (x < c.marginX || x >= c.size.width - c.marginX || y < c.marginY || y >= c.size.height - c.marginY)
+                {
+                    ++margin;
+                    blackInMargins += pixels[(size_t) (y * c.size.width + x)] == 0 ? 1 : 0;
+                }
+        EXPECT_GT (margin, 0);
+        EXPECT_EQ (blackInMargins, 0);
     }
 }
