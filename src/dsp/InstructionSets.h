@@ -158,9 +158,10 @@ struct Compiled<EngineInstructions::avx2>
 };
 #endif
 
-// render.operator()<isa>() for the chosen instructions, in their copy.
+// render.operator()<isa>() for the chosen instructions, in their copy (a
+// build with the baseline alone has no choice to make).
 template <typename Render>
-auto renderWith (EngineInstructions chosen, Render&& render) noexcept
+auto renderWith ([[maybe_unused]] EngineInstructions chosen, Render&& render) noexcept
 {
 #if SORVANE_SIMD_AVX2
     if (chosen == EngineInstructions::avx2)
