@@ -17,9 +17,10 @@ failures=0
 # package installed when FAKE_ALL_INSTALLED is 1, else none; dpkg names the
 # foreign architectures in FAKE_FOREIGN (default arm64, added already);
 # apt-get's simulation prints FAKE_SIMULATION. apt-get, dpkg and sudo write
-# down how they were called, and apt-get says on stdout when it installs.
-# Only the scripts written here are made executable: the grep link points at
-# the system's grep, which a chmod through the link would change.
+# down how they were called; apt-get's install prints dpkg's kind of lines,
+# and fails with apt's kind of error when FAKE_INSTALL_FAILS is 1.
+# Only the scripts written here are made executable: the links point at the
+# system's tools, which a chmod through a link would change.
 stand_in() {
   local file=$1 body=$2
   printf '#!/bin/sh\n%s\n' "$body" >"$file"
@@ -28,14 +29,18 @@ stand_in() {
 make_bin() {
   local bin=$1 with_sudo=$2
   mkdir -p "$bin"
-  ln -s "$(command -v grep)" "$bin/grep"
+  local tool
+  for tool in grep mktemp tail; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
   stand_in "$bin/id" 'echo "$FAKE_UID"'
   stand_in "$bin/dpkg-query" '[ "$FAKE_ALL_INSTALLED" = 1 ] && echo "install ok installed"
 exit 0'
   stand_in "$bin/apt-get" 'echo "apt-get $*" >>"$FAKE_LOG"
 [ "$1" = -s ] && printf "%b" "$FAKE_SIMULATION"
-[ "$1" = install ] && echo "apt-get installs"
-exit 0'
+[ "$1" = install ] || exit 0
+printf "Unpacking cmake (3.25.1-1) ...\nSetting up cmake (3.25.1-1) ...\n"
+[ "$FAKE_INSTALL_FAILS" = 1 ] || exit 0
+echo "E: Sub-process /usr/bin/dpkg returned an error code (1)" >&2
+exit 100'
   stand_in "$bin/dpkg" 'case $1 in
   --print-foreign-architectures) printf "%s\n" "${FAKE_FOREIGN-arm64}" ;;
   *) echo "dpkg $*" >>"$FAKE_LOG" ;;
@@ -50,19 +55,22 @@ make_bin "$work/bin-plain" no
 
 # check NAME SET UID ALL_INSTALLED SUDO EXPECTED_EXIT EXPECTED_STDERR EXPECTED_LOG [EXPECTED_STDOUT]
 # (the log's lines joined by "; ", stderr's and stdout's by "|"; stderr and
-# stdout are glob patterns). FAKE_FOREIGN and FAKE_SIMULATION pass through.
+# stdout are glob patterns; stderr has at most ERR_LINES lines, default 1).
+# FAKE_FOREIGN, FAKE_SIMULATION (default: two new packages) and
+# FAKE_INSTALL_FAILS pass through.
 check() {
   local name=$1 set=$2 uid=$3 installed=$4 sudo=$5 want_exit=$6 want_err=$7 want_log=$8 want_out=${9:-*}
   local log=$work/$name.log out=$work/$name.out err=$work/$name.err status=0
   : >"$log"
   env -i PATH="$work/bin-$sudo" FAKE_UID="$uid" FAKE_ALL_INSTALLED="$installed" FAKE_LOG="$log" \
-    ${FAKE_FOREIGN+FAKE_FOREIGN="$FAKE_FOREIGN"} FAKE_SIMULATION="${FAKE_SIMULATION:-}" \
+    ${FAKE_FOREIGN+FAKE_FOREIGN="$FAKE_FOREIGN"} FAKE_SIMULATION="${FAKE_SIMULATION-$two_new}" \
+    FAKE_INSTALL_FAILS="${FAKE_INSTALL_FAILS:-0}" TMPDIR="$work" \
     "$bash_path" "$script" $set >"$out" 2>"$err" || status=$?
   local got_err got_log got_out
   got_err=$(paste -sd '|' "$err")
   got_out=$(paste -sd '|' "$out")
   got_log=$(sed -E 's/(install (-y -qq )?--no-install-recommends) .*/\1 .../' "$log" | paste -sd ';' | sed 's/;/; /g')
-  if [ "$status" != "$want_exit" ] || [ "$(wc -l <"$err")" -gt 1 ] || [[ "$got_err" != $want_err ]] || [ "$got_log" != "$want_log" ] || [[ "$got_out" != $want_out ]]; then
+  if [ "$status" != "$want_exit" ] || [ "$(wc -l <"$err")" -gt "${ERR_LINES:-1}" ] || [[ "$got_err" != $want_err ]] || [ "$got_log" != "$want_log" ] || [[ "$got_out" != $want_out ]]; then
     echo "FAILED $name: exit $status (want $want_exit)"
     echo "  stderr: $got_err"
     echo "  want:   $want_err"
@@ -96,13 +104,20 @@ check_set() {
   passed=$((passed + 1))
 }
 passed=0
+two_new='Inst cmake (3.25.1-1 Debian:12 [amd64])\nInst ninja-build (1.11.1-2 Debian:12 [amd64])\nConf cmake (3.25.1-1 Debian:12 [amd64])\n'
 
 # One line on stderr, naming what root must run, and every missing package.
 no_sudo_line='install-deps: not root and no sudo; as root run: apt-get update && apt-get install -y --no-install-recommends build-essential cmake * juce-modules-source * ardour *'
 
 check user-without-sudo-is-told-what-root-runs test 1000 0 plain 1 "$no_sudo_line" ""
-check user-with-sudo-installs-through-it build 1000 0 sudo 0 "" "sudo apt-get; apt-get update -qq; sudo apt-get; apt-get install -y -qq --no-install-recommends ..."
-check root-installs-directly build 0 0 plain 0 "" "apt-get update -qq; apt-get install -y -qq --no-install-recommends ..."
+# dpkg's lines stay in the log: stdout is install-deps' own lines.
+installing_build="install-deps: installing the build set, new packages: 2 (apt's and dpkg's lines in $work/sorvane-install-deps.*.log)"
+check user-with-sudo-installs-through-it build 1000 0 sudo 0 "" \
+  "sudo apt-get; apt-get update -qq; sudo apt-get; apt-get -s install --no-install-recommends ...; sudo apt-get; apt-get install -y -qq --no-install-recommends ..." \
+  "$installing_build"
+check root-installs-directly build 0 0 plain 0 "" \
+  "apt-get update -qq; apt-get -s install --no-install-recommends ...; apt-get install -y -qq --no-install-recommends ..." \
+  "$installing_build"
 check user-needs-nothing-when-all-is-installed test 1000 1 plain 0 "" ""
 check an-unknown-set-is-refused-before-anything-runs "build tset" 0 0 plain 2 "install-deps: unknown set tset (build, demo, test, package, arm64, benchmark)" ""
 
@@ -120,24 +135,28 @@ check_set arm64-adds-the-whole-plug-ins-arm64-libraries arm64 "debhelper crossbu
 check_set benchmark-adds-calf-and-llvm benchmark "cmake liblilv-dev calf-plugins llvm" "ardour zlib1g-dev:arm64 debhelper"
 check_set sets-add-up "demo package" "sox debhelper" "ardour"
 
-# Adding arm64 to the system is said in one line before it is done; an
-# upgrade of this machine's packages that the arm64 libraries need is named
-# before apt-get installs anything.
-FAKE_FOREIGN='' check root-is-told-before-arm64-is-added test 0 0 plain 0 "" \
-  "dpkg --add-architecture arm64; apt-get update -qq; apt-get -s install --no-install-recommends ...; apt-get install -y -qq --no-install-recommends ..." \
-  "install-deps: adding arm64 as a foreign architecture (dpkg --add-architecture arm64) for the arm64 libraries the test set needs|apt-get installs"
+# Adding arm64 to the system is said in one line before it is done.
+root_calls="apt-get update -qq; apt-get -s install --no-install-recommends ...; apt-get install -y -qq --no-install-recommends ..."
+FAKE_FOREIGN='' check root-is-told-before-arm64-is-added test 0 0 plain 0 "" "dpkg --add-architecture arm64; $root_calls" \
+  "install-deps: adding arm64 as a foreign architecture (dpkg --add-architecture arm64) for the arm64 libraries the test set needs|install-deps: installing the test set, new packages: 2 (*)"
 FAKE_FOREIGN='' check user-adds-arm64-through-sudo test 1000 0 sudo 0 "" \
   "sudo dpkg; dpkg --add-architecture arm64; sudo apt-get; apt-get update -qq; sudo apt-get; apt-get -s install --no-install-recommends ...; sudo apt-get; apt-get install -y -qq --no-install-recommends ..." \
-  "install-deps: adding arm64 *|apt-get installs"
+  "install-deps: adding arm64 *|install-deps: installing the test set, new packages: 2 (*)"
+
+# Every installed package that apt upgrades or removes on the way is named,
+# with its versions, before apt-get installs anything; for any set.
 FAKE_SIMULATION='Inst libpng16-16 [1.6.39-2+deb12u4] (1.6.39-2+deb12u6 Debian-Security:12 [amd64])\nInst libpng16-16:arm64 (1.6.39-2+deb12u6 Debian-Security:12 [arm64])\nInst libexpat1 [2.5.0-1+deb12u1] (2.5.0-1+deb12u6 Debian-Security:12 [amd64])\n' \
-  check upgrades-for-multiarch-are-named-first arm64 0 0 plain 0 "" \
-  "apt-get update -qq; apt-get -s install --no-install-recommends ...; apt-get install -y -qq --no-install-recommends ..." \
-  "install-deps: the arm64 libraries need these packages of this machine at the archive's newer versions, so they are upgraded: libpng16-16 libexpat1|apt-get installs"
-check no-upgrade-no-word arm64 0 0 plain 0 "" \
-  "apt-get update -qq; apt-get -s install --no-install-recommends ...; apt-get install -y -qq --no-install-recommends ..." \
-  "apt-get installs"
-check a-set-without-arm64-runs-no-simulation demo 0 0 plain 0 "" \
-  "apt-get update -qq; apt-get install -y -qq --no-install-recommends ..." "apt-get installs"
+  check multiarch-upgrades-are-named-first arm64 0 0 plain 0 "" "$root_calls" \
+  "install-deps: on the way the arm64 set changes these installed packages *|  libpng16-16 1.6.39-2+deb12u4 -> 1.6.39-2+deb12u6|  libexpat1 2.5.0-1+deb12u1 -> 2.5.0-1+deb12u6|install-deps: installing the arm64 set, new packages: 1 (*)"
+FAKE_SIMULATION='Remv libc6-dbg [2.36-9+deb12u4]\nInst libc6 [2.36-9+deb12u4] (2.36-9+deb12u10 Debian-Security:12 [amd64])\nInst libc6-dev (2.36-9+deb12u10 Debian-Security:12 [amd64])\nInst libc-bin [2.36-9+deb12u4] (2.36-9+deb12u10 Debian-Security:12 [amd64])\nConf libc6 (2.36-9+deb12u10 Debian-Security:12 [amd64])\n' \
+  check any-sets-upgrades-and-removals-are-named-first demo 0 0 plain 0 "" "$root_calls" \
+  "install-deps: on the way the demo set changes these installed packages *|  libc6-dbg 2.36-9+deb12u4 -> removed|  libc6 2.36-9+deb12u4 -> 2.36-9+deb12u10|  libc-bin 2.36-9+deb12u4 -> 2.36-9+deb12u10|install-deps: installing the demo set, new packages: 1 (*)"
+check no-upgrade-no-word arm64 0 0 plain 0 "" "$root_calls" "install-deps: installing the arm64 set, new packages: 2 (*)"
+
+# When apt fails, its last lines and where the rest is, on stderr.
+ERR_LINES=4 FAKE_INSTALL_FAILS=1 check a-failing-install-shows-apts-error build 0 0 plain 100 \
+  "Unpacking cmake *|Setting up cmake *|E: Sub-process /usr/bin/dpkg returned an error code (1)|install-deps: apt-get install failed (exit 100); * $work/sorvane-install-deps.*.log" \
+  "$root_calls" "$installing_build"
 
 if [ "$failures" -ne 0 ]; then
   echo "$((passed - failures)) passed, $failures failed"
