@@ -133,6 +133,13 @@ Lv2Instance::Lv2Instance (Lv2Bundle& b, const Lv2Settings& s)
 
     lv2_atom_forge_init (&forge, urids.mapFeature());
     chunkType = urids.map (LV2_ATOM__Chunk);
+    sequenceType = urids.map (LV2_ATOM__Sequence);
+    objectType = urids.map (LV2_ATOM__Object);
+    uridType = urids.map (LV2_ATOM__URID);
+    floatType = urids.map (LV2_ATOM__Float);
+    patchSet = urids.map (LV2_PATCH__Set);
+    patchProperty = urids.map (LV2_PATCH__property);
+    patchValue = urids.map (LV2_PATCH__value);
 }
 
 bool Lv2Instance::start()
@@ -202,6 +209,8 @@ void Lv2Instance::connectPorts()
 
 void Lv2Instance::set (const std::string& parameterID, float plainValue) { pendingSets.emplace_back (parameterID, plainValue); }
 
+void Lv2Instance::ask (const std::string& parameterID) { pendingGets.push_back (parameterID); }
+
 bool Lv2Instance::setControl (const std::string& symbol, float value)
 {
     const auto found = controlPorts.find (symbol);
@@ -228,13 +237,50 @@ void Lv2Instance::writeControlSequence()
         lv2_atom_forge_float (&forge, value);
         lv2_atom_forge_pop (&forge, &object);
     }
+    for (const auto& id : pendingGets)
+    {
+        lv2_atom_forge_frame_time (&forge, 0);
+        LV2_Atom_Forge_Frame object;
+        lv2_atom_forge_object (&forge, &object, 0, urids.map (LV2_PATCH__Get));
+        if (! id.empty())
+        {
+            lv2_atom_forge_key (&forge, urids.map (LV2_PATCH__property));
+            lv2_atom_forge_urid (&forge, urids.map (bundle.parameterUri (id).c_str()));
+        }
+        lv2_atom_forge_pop (&forge, &object);
+    }
     lv2_atom_forge_pop (&forge, &sequence);
     pendingSets.clear();
+    pendingGets.clear();
 
     // The plug-in may write up to the capacity the host gives it.
     auto* output = reinterpret_cast<LV2_Atom*> (controlOutput.data());
     output->type = chunkType;
-    output->size = (uint32_t) (sequenceCapacityBytes - sizeof (LV2_Atom));
+    output->size = (uint32_t) (std::min<size_t> (settings.notifyCapacityBytes, sequenceCapacityBytes) - sizeof (LV2_Atom));
+}
+
+std::vector<std::pair<std::string, float>> Lv2Instance::lastBlockReports() const
+{
+    std::vector<std::pair<std::string, float>> reports;
+    const auto* output = reinterpret_cast<const LV2_Atom_Sequence*> (controlOutput.data());
+    if (output->atom.type != sequenceType)
+        return reports;
+    LV2_ATOM_SEQUENCE_FOREACH (output, event)
+    {
+        const auto* object = reinterpret_cast<const LV2_Atom_Object*> (&event->body);
+        if (event->body.type != objectType || object->body.otype != patchSet)
+            continue;
+        const LV2_Atom* property = nullptr;
+        const LV2_Atom* value = nullptr;
+        lv2_atom_object_get (object, patchProperty, &property, patchValue, &value, 0);
+        if (property == nullptr || value == nullptr || property->type != uridType || value->type != floatType)
+            continue;
+        const auto* uri = bundle.urids().unmap (reinterpret_cast<const LV2_Atom_URID*> (property)->body);
+        const std::string prefix = bundle.parameterUri ("");
+        const std::string name = uri != nullptr ? uri : "";
+        reports.emplace_back (name.rfind (prefix, 0) == 0 ? name.substr (prefix.size()) : name, reinterpret_cast<const LV2_Atom_Float*> (value)->body);
+    }
+    return reports;
 }
 
 void Lv2Instance::runBlock (const StereoAudio& input, const StereoAudio* sidechain, StereoAudio& output, int start, int length)

@@ -79,6 +79,8 @@ struct Lv2Settings
     double sampleRate = 48000.0;
     int maxBlockSize = 512;
     BlockLengthForm blockLength;
+    // The room the host gives the plug-in's notify port each block.
+    uint32_t notifyCapacityBytes = 65536;
     // A host that connects only the ports the TTL requires.
     bool leaveOptionalPortsUnconnected = false;
 };
@@ -97,6 +99,12 @@ public:
 
     // Sends patch:Set with the plain value at the start of the next block.
     void set (const std::string& parameterID, float plainValue);
+    // Sends patch:Get for one parameter, or for all when the ID is empty,
+    // after the next block's patch:Set messages.
+    void ask (const std::string& parameterID = {});
+    // The patch:Set messages the plug-in wrote on its notify port in the
+    // last block, in order: parameter ID and plain value.
+    std::vector<std::pair<std::string, float>> lastBlockReports() const;
     // Sets an input control port; false when the plug-in has none by that symbol.
     bool setControl (const std::string& symbol, float value);
 
@@ -148,7 +156,9 @@ private:
     std::map<std::string, float> controlPorts, outputPorts; // by symbol
     std::vector<uint64_t> controlInput, controlOutput; // atom sequences, 8-byte aligned
     LV2_Atom_Forge forge;
-    LV2_URID chunkType = 0; // mapped once: the map is a plain search, too slow for every block
+    // Mapped once: the map is a plain search, too slow for every block.
+    LV2_URID chunkType = 0, sequenceType = 0, objectType = 0, uridType = 0, floatType = 0, patchSet = 0, patchProperty = 0, patchValue = 0;
 
     std::vector<std::pair<std::string, float>> pendingSets;
+    std::vector<std::string> pendingGets;
 };

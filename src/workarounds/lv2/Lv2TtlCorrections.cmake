@@ -21,10 +21,17 @@ if(SORVANE_COPY_AFTER_BUILD AND sorvane_lv2_copy_dir)
         VERBATIM)
 endif()
 
-# The LV2 module's entry point is ours too (Lv2Front.cpp and the files beside
-# it): JUCE's, renamed in its wrapper's unit, with the host's options in the
-# form JUCE reads and a check in front of its state restore.
+# The LV2 module's entry points are ours too (Lv2Front.cpp and the files
+# beside it): JUCE's, renamed in its wrapper's unit, behind the front's own
+# instance. The wrapper's createPluginFilter is renamed to the front's, which
+# takes note of the processor it makes. The fuzz target reads the renames
+# from the global property.
+set_property(GLOBAL PROPERTY SORVANE_LV2_WRAPPER_RENAMES
+    lv2_descriptor=juceLv2Descriptor
+    lv2ui_descriptor=juceLv2UiDescriptor
+    createPluginFilter=sorvaneLv2CreatePluginFilter)
+get_property(sorvane_lv2_wrapper_renames GLOBAL PROPERTY SORVANE_LV2_WRAPPER_RENAMES)
 set_property(SOURCE "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_LV2.cpp"
-    APPEND PROPERTY COMPILE_DEFINITIONS lv2_descriptor=juceLv2Descriptor)
+    APPEND PROPERTY COMPILE_DEFINITIONS ${sorvane_lv2_wrapper_renames})
 file(GLOB sorvane_lv2_front_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
 target_sources(Sorvane_LV2 PRIVATE ${sorvane_lv2_front_sources})
