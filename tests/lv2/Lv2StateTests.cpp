@@ -77,7 +77,8 @@ TEST (Lv2State, AStateStringClaimingMoreThanItHoldsChangesNothing)
     const auto dot = saved.find ('.', sizeStart);
     ASSERT_NE (dot, std::string::npos);
 
-    for (const char* claimed : { "-78", "99999999999" })
+    // A stray character before the dot: the decoder still reads the number that leads.
+    for (const char* claimed : { "-78", "99999999999", "-1x", "99999999999 " })
     {
         SCOPED_TRACE (claimed);
         auto damaged = saved;

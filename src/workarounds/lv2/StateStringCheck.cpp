@@ -1,25 +1,33 @@
 #include "StateStringCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
 {
-// A prefix is believable when it is a whole number no larger than the text
-// after it can encode.
+// JUCE's decoder reads the text up to its first NUL, takes the number that
+// leads the part before the first dot (after any spaces and a minus sign,
+// up to the first other character) as the size to allocate, and decodes
+// what follows the dot. A prefix is believable when it is nothing but
+// digits and no larger than the text after the dot can encode; a text
+// without a dot the decoder reads as no state.
 bool claimsMoreThanItHolds (const void* data, size_t size)
 {
     const auto* text = static_cast<const char*> (data);
-    size_t digits = 0;
-    const bool negative = size > 0 && text[0] == '-';
-    uint64_t claimed = 0;
-    for (size_t i = negative ? 1 : 0; i < size && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
-        claimed = claimed > UINT64_MAX / 10 ? UINT64_MAX : claimed * 10 + (uint64_t) (text[i] - '0');
+    const auto length = std::find (text, text + size, '\0') - text;
+    const auto* dot = std::find (text, text + length, '.');
+    if (dot == text + length)
+        return false;
 
-    const auto dot = (negative ? 1 : 0) + digits;
-    if (digits == 0 || dot >= size || text[dot] != '.')
-        return false; // not a size prefix: the wrapper reads it as no state
-    const auto encoded = (uint64_t) (size - dot - 1);
-    return negative || claimed > encoded * 6 / 8 + 3;
+    uint64_t claimed = 0;
+    for (const auto* digit = text; digit != dot; ++digit)
+    {
+        if (*digit < '0' || *digit > '9')
+            return true;
+        claimed = claimed > UINT64_MAX / 10 ? UINT64_MAX : claimed * 10 + (uint64_t) (*digit - '0');
+    }
+    const auto encoded = (uint64_t) (text + length - dot - 1);
+    return dot == text || claimed > encoded * 6 / 8 + 3;
 }
 } // namespace
 

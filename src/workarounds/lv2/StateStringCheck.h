@@ -4,8 +4,8 @@
 
 // JUCE 7.0.5's wrapper decodes a restored state string ("size.base64") by
 // allocating the size its prefix claims before looking at the text: a
-// negative or oversized prefix asks for up to 2^64 bytes, and the throw
-// that follows leaves the host's state callback. Restores through this
+// negative or oversized number before the first dot asks for up to 2^64
+// bytes, and the throw that follows leaves the host's state callback. Restores through this
 // check find no state in such a string and change nothing.
 struct StateStringCheck
 {
