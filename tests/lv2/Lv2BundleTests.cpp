@@ -4,6 +4,7 @@
 #include <lv2/options/options.h>
 #include <lv2/port-groups/port-groups.h>
 #include <lv2/ui/ui.h>
+#include <lv2/units/units.h>
 
 #include <algorithm>
 
@@ -120,4 +121,51 @@ TEST (Lv2Bundle, TheEditorLetsTheHostResizeAndScaleIt)
     EXPECT_TRUE (lilv_world_ask (world, uri, bundle->node (LV2_CORE__optionalFeature), bundle->node (LV2_UI__resize)));
     EXPECT_TRUE (lilv_world_ask (world, uri, bundle->node (LV2_OPTIONS__supportedOption), bundle->node (LV2_UI__scaleFactor)));
     lilv_uis_free (uis);
+}
+
+// Hosts show a parameter's value with its unit; parameters without one
+// (amounts of 0 .. 1, choices, switches) carry none.
+TEST (Lv2Bundle, EachParameterCarriesTheUnitOfItsValues)
+{
+    struct Row
+    {
+        const char* id;
+        const char* unit; // empty for none
+    };
+    const Row rows[] = {
+        { "timeMs", LV2_UNITS__ms },
+        { "modDepth", LV2_UNITS__ms },
+        { "duckAttack", LV2_UNITS__ms },
+        { "duckRelease", LV2_UNITS__ms },
+        { "tone", LV2_UNITS__hz },
+        { "hpf", LV2_UNITS__hz },
+        { "modRate", LV2_UNITS__hz },
+        { "feedback", LV2_UNITS__pc },
+        { "mix", LV2_UNITS__pc },
+        { "outputDb", LV2_UNITS__db },
+        { "duckSens", LV2_UNITS__db },
+        { "saturation", "" },
+        { "ducking", "" },
+        { "division", "" },
+        { "sync", "" },
+    };
+
+    LOAD_LV2_BUNDLE (bundle);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.id);
+        LilvNode* unit = lilv_world_get (bundle->world(), bundle->node (bundle->parameterUri (row.id)), bundle->node (LV2_UNITS__unit), nullptr);
+        EXPECT_EQ (text (unit), row.unit);
+        lilv_node_free (unit);
+    }
+}
+
+TEST (Lv2Bundle, TheAuthorsEmailIsAMailtoAddressOrNone)
+{
+    LOAD_LV2_BUNDLE (bundle);
+    LilvNode* email = lilv_plugin_get_author_email (bundle->plugin());
+    // An empty address was once written as a relative URI: the TTL file's own.
+    if (email != nullptr)
+        EXPECT_EQ (text (email).rfind ("mailto:", 0), 0u) << text (email);
+    lilv_node_free (email);
 }

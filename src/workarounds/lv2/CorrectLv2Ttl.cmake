@@ -1,5 +1,13 @@
-# Corrects the dsp.ttl that JUCE's LV2 helper writes (cmake -Dttl=FILE -P this).
+# Corrects the dsp.ttl that JUCE's LV2 helper writes
+# (cmake -Dttl=FILE -Dunits=UNITS -P this).
 #
+# - No parameter has a unit, so hosts show "375" where the editor shows
+#   "375 ms": each parameter listed in UNITS (written from the parameter
+#   table by PrintLv2Units) gets its units:unit, one of LV2's or, where LV2
+#   has none, a unit of its own with the label as its symbol.
+# - The maintainer's foaf:mbox is the e-mail address as a relative URI, so
+#   an empty one is the TTL file itself: an empty address goes, any other
+#   becomes a mailto: URI.
 # - The sidechain's audio ports are declared lv2:connectionOptional, but the
 #   wrapper copies from every input port unchecked, so a host that leaves them
 #   unconnected crashes it. They become required sidechain ports instead,
@@ -17,6 +25,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/Lv2TtlFile.cmake")
 
 read_lv2_ttl(original)
 set(text "${original}")
+
+if(NOT EXISTS "${units}")
+    message(FATAL_ERROR "CorrectLv2Ttl: no parameter units at '${units}'")
+endif()
+file(STRINGS "${units}" unit_lines)
+
+string(REPLACE "\t\tfoaf:mbox <> ;\n" "" text "${text}")
+string(REGEX REPLACE "foaf:mbox <([^:>]+)>" "foaf:mbox <mailto:\\1>" text "${text}")
 
 set(optional_audio_port "\t\tlv2:portProperty lv2:connectionOptional ;\n")
 set(sidechain_port "\t\tlv2:portProperty lv2:isSideChain ;\n")
@@ -75,8 +91,39 @@ function(plain_scale_points statement out_var)
     set(${out_var} "${result}${rest}" PARENT_SCOPE)
 endfunction()
 
+# The units:unit line for a parameter, from its line in UNITS ("ID units:NAME"
+# or "ID symbol:LABEL"); empty for a parameter without a unit. Written with
+# the placeholders of the statements around it.
+function(unit_line name out_var)
+    set(line "")
+    foreach(entry IN LISTS unit_lines)
+        if(entry MATCHES "^${name} units:([a-z]+)$")
+            set(line "\tunits:unit units:${CMAKE_MATCH_1} @SEMICOLON@\n")
+        elseif(entry MATCHES "^${name} symbol:(.+)$")
+            set(symbol "${CMAKE_MATCH_1}")
+            set(line "\tunits:unit @OPEN@\n\t\ta units:Unit @SEMICOLON@\n\t\trdfs:label \"${symbol}\" @SEMICOLON@\n\t\tunits:symbol \"${symbol}\" @SEMICOLON@\n\t\tunits:render \"%f ${symbol}\"\n\t@CLOSE@ @SEMICOLON@\n")
+        endif()
+    endforeach()
+    set(${out_var} "${line}" PARENT_SCOPE)
+endfunction()
+
+# A parameter's statement with its unit after its range; one that has a
+# unit already stays as it is.
+function(with_unit statement out_var)
+    string(REGEX MATCH "^plug:([A-Za-z0-9_]+)\n\ta lv2:Parameter" _ "${statement}")
+    set(name "${CMAKE_MATCH_1}")
+    unit_line("${name}" line)
+    if(NOT line STREQUAL "" AND NOT statement MATCHES "units:unit")
+        string(REPLACE "\trdfs:range atom:Float @SEMICOLON@\n" "\trdfs:range atom:Float @SEMICOLON@\n${line}" statement "${statement}")
+    endif()
+    set(${out_var} "${statement}" PARENT_SCOPE)
+endfunction()
+
 set(corrected "")
 foreach(statement IN LISTS statements)
+    if(statement MATCHES "^plug:[A-Za-z0-9_]+\n\ta lv2:Parameter")
+        with_unit("${statement}" statement)
+    endif()
     if(statement MATCHES "lv2:scalePoint")
         plain_scale_points("${statement}" statement)
     endif()

@@ -6,8 +6,17 @@ get_target_property(sorvane_lv2_bundle Sorvane_LV2 JUCE_PLUGIN_ARTEFACT_FILE)
 set(sorvane_lv2_correction "${CMAKE_CURRENT_LIST_DIR}/CorrectLv2Ttl.cmake")
 set(sorvane_lv2_ui_correction "${CMAKE_CURRENT_LIST_DIR}/CorrectLv2UiTtl.cmake")
 
+# The parameters' units come from the parameter table, through a small
+# program on its header (run under the cross-compiling emulator, as JUCE's
+# helper is, when there is one).
+add_executable(sorvane_lv2_units "${CMAKE_CURRENT_LIST_DIR}/units/PrintLv2Units.cpp")
+target_link_libraries(sorvane_lv2_units PRIVATE SorvaneShared)
+add_dependencies(Sorvane_LV2 sorvane_lv2_units)
+set(sorvane_lv2_units "${CMAKE_CURRENT_BINARY_DIR}/sorvane-lv2-units.txt")
+
 add_custom_command(TARGET Sorvane_LV2 POST_BUILD
-    COMMAND "${CMAKE_COMMAND}" "-Dttl=${sorvane_lv2_bundle}/dsp.ttl" -P "${sorvane_lv2_correction}"
+    COMMAND sorvane_lv2_units "${sorvane_lv2_units}"
+    COMMAND "${CMAKE_COMMAND}" "-Dttl=${sorvane_lv2_bundle}/dsp.ttl" "-Dunits=${sorvane_lv2_units}" -P "${sorvane_lv2_correction}"
     COMMAND "${CMAKE_COMMAND}" "-Dttl=${sorvane_lv2_bundle}/ui.ttl" -P "${sorvane_lv2_ui_correction}"
     VERBATIM)
 
@@ -16,7 +25,7 @@ get_target_property(sorvane_lv2_copy_dir Sorvane_LV2 JUCE_PLUGIN_COPY_DIR)
 if(SORVANE_COPY_AFTER_BUILD AND sorvane_lv2_copy_dir)
     get_filename_component(sorvane_lv2_bundle_name "${sorvane_lv2_bundle}" NAME)
     add_custom_command(TARGET Sorvane_LV2 POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/dsp.ttl" -P "${sorvane_lv2_correction}"
+        COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/dsp.ttl" "-Dunits=${sorvane_lv2_units}" -P "${sorvane_lv2_correction}"
         COMMAND "${CMAKE_COMMAND}" "-Dttl=$<GENEX_EVAL:${sorvane_lv2_copy_dir}>/${sorvane_lv2_bundle_name}/ui.ttl" -P "${sorvane_lv2_ui_correction}"
         VERBATIM)
 endif()
