@@ -16,7 +16,7 @@ artwork     artwork
 face        face state
 gui         gui face state artwork workarounds
 plugin      plugin face state dsp artwork workarounds
-workarounds workarounds
+workarounds workarounds state
 "
 # The one way from the processor to the editor: creating it.
 exception="plugin/PluginProcessor.cpp:gui/PluginEditor.h"
