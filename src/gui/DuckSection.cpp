@@ -1,5 +1,7 @@
 #include "gui/DuckSection.h"
 
+#include "state/ControlHints.h"
+
 #include "gui/EditorLayout.h"
 #include "gui/KstLookAndFeel.h"
 #include "gui/ValueFormatters.h"
@@ -21,6 +23,7 @@ DuckSection::DuckSection (juce::AudioProcessorValueTreeState& state, const Audio
     addAndMakeVisible (duckStatusLabel);
 
     duckSourceBox.setComponentID ("duckSourceBox");
+    duckSourceBox.setTooltip (ControlHints::hintFor (Param::duckSource.id));
     addAndMakeVisible (duckSourceBox);
     duckSourceBox.addItemList (Param::textsOf (Param::duckSource), 1);
     duckSourceAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::duckSource.id, duckSourceBox);

@@ -1,5 +1,7 @@
 #include "gui/EditorContent.h"
 
+#include "state/ControlHints.h"
+
 EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     : presetBar (face.presets),
       timeSection (face.parameters, face.feed),
@@ -32,8 +34,10 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
         if (onZoomChosen != nullptr)
             onZoomChosen (zoom);
     };
+    zoomControl.setTooltip (ControlHints::hintFor (ControlHints::editorSize));
     addAndMakeVisible (zoomControl);
 
+    logoButton.setTooltip (ControlHints::hintFor (Param::bypass.id));
     addAndMakeVisible (logoButton);
     bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (face.parameters, Param::bypass.id, logoButton);
 
@@ -58,6 +62,7 @@ void EditorContent::setUpKeyboard()
     controlKeys.setControls (std::move (order));
 
     addChildComponent (focusRing);
+    addChildComponent (hintBubble);
 }
 
 std::unique_ptr<juce::ComponentTraverser> EditorContent::createKeyboardFocusTraverser()

@@ -8,6 +8,7 @@
 #include "gui/EditorBackground.h"
 #include "gui/EditorLayout.h"
 #include "gui/FocusRing.h"
+#include "gui/HintBubble.h"
 #include "gui/MeterColumn.h"
 #include "gui/PresetBar.h"
 #include "gui/TimeSection.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;
     ControlKeys controlKeys;
     FocusRing focusRing;
+    HintBubble hintBubble;
 
     EditorLayout::Areas layout;
     float backgroundScale = 2.0f;

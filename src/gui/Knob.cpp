@@ -1,6 +1,7 @@
 #include "gui/Knob.h"
 
 #include "gui/KstLookAndFeel.h"
+#include "state/ControlHints.h"
 
 namespace
 {
@@ -25,6 +26,7 @@ void Knob::setUp (juce::Component& parent,
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 80, 16);
     slider.setRotaryParameters (rotaryStartAngle, rotaryEndAngle, true);
+    slider.setTooltip (ControlHints::hintFor (parameterID.toRawUTF8()));
     parent.addAndMakeVisible (slider);
 
     label.setComponentID (componentID + ".title");

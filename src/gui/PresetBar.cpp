@@ -1,5 +1,7 @@
 #include "gui/PresetBar.h"
 
+#include "state/ControlHints.h"
+
 #include "gui/KstLookAndFeel.h"
 
 namespace
@@ -24,6 +26,13 @@ PresetBar::PresetBar (PresetManager& presets)
     saveButton.setComponentID ("saveButton");
     deleteButton.setComponentID ("deleteButton");
     resetButton.setComponentID ("resetButton");
+
+    presetBox.setTooltip (ControlHints::hintFor (ControlHints::presetList));
+    prevPresetButton.setTooltip (ControlHints::hintFor (ControlHints::previousPreset));
+    nextPresetButton.setTooltip (ControlHints::hintFor (ControlHints::nextPreset));
+    saveButton.setTooltip (ControlHints::hintFor (ControlHints::savePreset));
+    deleteButton.setTooltip (ControlHints::hintFor (ControlHints::deletePreset));
+    resetButton.setTooltip (ControlHints::hintFor (ControlHints::resetAll));
 
     presetBox.setTextWhenNothingSelected (PresetNames::custom);
     presetBox.onChange = [this]

@@ -2,6 +2,7 @@
 
 #include "gui/EditorLayout.h"
 #include "gui/ValueFormatters.h"
+#include "state/ControlHints.h"
 
 #include <cmath>
 
@@ -13,22 +14,26 @@ TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, const Audio
 {
     syncButton.setComponentID ("syncButton");
     syncButton.setClickingTogglesState (true);
+    syncButton.setTooltip (ControlHints::hintFor (Param::sync.id));
     addAndMakeVisible (syncButton);
     syncAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (state, Param::sync.id, syncButton);
 
     modeBox.setComponentID ("modeBox");
     addAndMakeVisible (modeBox);
+    modeBox.setTooltip (ControlHints::hintFor (Param::mode.id));
     modeBox.addItemList (Param::textsOf (Param::mode), 1);
     modeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::mode.id, modeBox);
 
     timeChangeBox.setComponentID ("timeChangeBox");
     addAndMakeVisible (timeChangeBox);
+    timeChangeBox.setTooltip (ControlHints::hintFor (Param::timeChange.id));
     timeChangeBox.addItemList (Param::textsOf (Param::timeChange), 1);
     timeChangeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, Param::timeChange.id, timeChangeBox);
 
     tapButton.setComponentID ("tapButton");
     // A tap counts when the button goes down, as a drummer's hit does.
     tapButton.setTriggeredOnMouseDown (true);
+    tapButton.setTooltip (ControlHints::hintFor (ControlHints::tap));
     tapButton.onClick = [this]
     { onTap(); };
     addAndMakeVisible (tapButton);

@@ -4,7 +4,6 @@
 
 ZoomControl::ZoomControl()
 {
-    setTooltip ("Editor size");
     onClick = [this]
     { showMenu(); };
     showZoom (1.0f);
