@@ -55,7 +55,34 @@ PresetBar::PresetBar (PresetManager& presets)
         addAndMakeVisible (component);
 
     setUpNameEditor();
+    setUpEditedMark();
     refreshPresetList();
+}
+
+void PresetBar::setUpEditedMark()
+{
+    editedMark.setComponentID ("editedMark");
+    editedMark.setText ("EDITED", juce::dontSendNotification);
+    editedMark.setFont (Kst::makeFont (10.0f, true, 0.12f));
+    editedMark.setJustificationType (juce::Justification::centredRight);
+    editedMark.setColour (juce::Label::textColourId, Kst::Col::gold);
+    editedMark.setInterceptsMouseClicks (false, false);
+    addChildComponent (editedMark);
+}
+
+// Shown while any setting but bypass differs from what the current preset
+// gives it, whatever changed it; a value brought back clears it again.
+void PresetBar::refreshEditedMark()
+{
+    const auto name = presetManager.getCurrentName();
+    const auto isUser = presetManager.isCurrentUserPreset();
+    if (! markedPreset || markedPreset->first != name || markedPreset->second != isUser)
+    {
+        markedPreset = std::make_pair (name, isUser);
+        markedPresetValues = presetManager.valuesOfPreset (name, isUser);
+    }
+
+    editedMark.setVisible (! presetNameEditor.isVisible() && presetManager.differsFrom (markedPresetValues));
 }
 
 void PresetBar::setUpNameEditor()
@@ -90,6 +117,8 @@ void PresetBar::resized()
     nextPresetButton.setBounds (bar.removeFromRight (34));
     presetBox.setBounds (bar.reduced (6, 0));
     presetNameEditor.setBounds (presetBox.getBounds());
+    // Inside the box, left of its arrow.
+    editedMark.setBounds (presetBox.getBounds().removeFromRight (96).withTrimmedRight (30).reduced (0, 7));
 }
 
 std::vector<juce::Component*> PresetBar::keyboardControls()
@@ -101,6 +130,7 @@ void PresetBar::tick()
 {
     if (presetManager.getCurrentName() != shownName)
         selectCurrentPresetInBox();
+    refreshEditedMark();
 
     if (deleteCountdown <= 0)
         return;
@@ -223,7 +253,11 @@ void PresetBar::commitSave()
 
     // A refused name or a failed write leaves everything as it was.
     if (presetManager.saveUserPreset (typed))
+    {
+        // The file may have had other values under the same name.
+        markedPreset.reset();
         refreshPresetList();
+    }
 }
 
 //==============================================================================

@@ -5,6 +5,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 // The row at the top of the editor that picks, steps through, saves, deletes
 // and resets presets. The box follows the preset the state names, whatever
@@ -43,6 +45,8 @@ private:
     void idleDeleteButton();
     void resetAllToDefaults();
     void setUpNameEditor();
+    void setUpEditedMark();
+    void refreshEditedMark();
 
     PresetManager& presetManager;
 
@@ -53,6 +57,11 @@ private:
     juce::TextButton deleteButton { "DELETE" };
     juce::TextButton resetButton { "RESET" };
     juce::TextEditor presetNameEditor;
+    juce::Label editedMark;
+
+    // The preset the mark compares with, and what it gives each parameter.
+    std::optional<std::pair<juce::String, bool>> markedPreset;
+    std::map<juce::String, float> markedPresetValues;
 
     int deleteCountdown = 0;
     bool deleteArmed = false;

@@ -6,6 +6,8 @@
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"
 
+#include <cmath>
+
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
     : parameters (parameterTree),
       presetFolder (UserPresetFiles::defaultFolder()),
@@ -173,6 +175,41 @@ bool PresetManager::loadUserPreset (const juce::String& displayName)
     parameters.replaceState (loadedState);
     setCurrentName (displayName, true);
     return true;
+}
+
+std::map<juce::String, float> PresetManager::valuesOfPreset (const juce::String& name, bool isUser) const
+{
+    std::map<juce::String, float> values;
+    if (! isUser)
+    {
+        if (const auto index = findFactoryIndex (name); index >= 0)
+            for (const auto& value : factory()[(size_t) index].values)
+                values[value.parameterID] = value.value;
+        return values;
+    }
+
+    const auto reading = StateFormat::readPresetFile (userPresetFile (name), parameters.state.getType());
+    if (reading.outcome != StateFormat::Outcome::read)
+        return values;
+
+    auto stored = reading.tree;
+    legaliseRestoredValues (stored, parameters);
+    for (const auto& child : stored)
+        if (child.hasProperty (StateNames::value))
+            values[child.getProperty (StateNames::id).toString()] = (float) child.getProperty (StateNames::value);
+    return values;
+}
+
+bool PresetManager::differsFrom (const std::map<juce::String, float>& presetValues) const
+{
+    // Compared as the parameters hold them, so that a value's round trip
+    // through the host's range is no difference.
+    constexpr float sameValue = 1.0e-6f;
+    for (const auto& [id, value] : presetValues)
+        if (auto* parameter = parameters.getParameter (id); parameter != nullptr && id != Param::bypass.id)
+            if (std::abs (parameter->getValue() - parameter->convertTo0to1 (value)) > sameValue)
+                return true;
+    return false;
 }
 
 bool PresetManager::deleteCurrentUserPreset()

@@ -5,6 +5,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
     bool deleteCurrentUserPreset();
 
     const juce::File& getPresetFolder() const { return presetFolder; }
+
+    // What the preset of that name gives each parameter it sets, by ID: a
+    // factory row or a user preset's file; nothing for other names ("Custom").
+    std::map<juce::String, float> valuesOfPreset (const juce::String& name, bool isUser) const;
+    // Whether any parameter but bypass holds another value than those give it.
+    bool differsFrom (const std::map<juce::String, float>& presetValues) const;
 
     std::function<void (const juce::String& name, bool isUser)> onPresetChanged;
 

@@ -191,6 +191,49 @@ TEST_F (PresetBar, StepButtonsLoadTheNextOrPreviousItemAndWrapAround)
 }
 
 //==============================================================================
+TEST_F (PresetBar, TheEditedMarkShowsWhileTheSettingsDifferFromThePreset)
+{
+    auto& mark = part<juce::Label> ("editedMark");
+    const auto markAfter = [&] (std::function<void()> change)
+    {
+        change();
+        tick();
+        return mark.isVisible();
+    };
+
+    click (part<juce::Button> ("nextPresetButton"));
+    const auto loaded = processor.presetManager.getCurrentName();
+    const auto feedback = parameterValue (Param::feedback.id);
+    EXPECT_FALSE (markAfter ([] {})) << "a preset just loaded";
+
+    EXPECT_TRUE (markAfter ([&]
+                            { setParameter (Param::feedback.id, feedback + 10.0f); }))
+        << "an edit, or a host's automation";
+    EXPECT_FALSE (markAfter ([&]
+                             { setParameter (Param::feedback.id, feedback); }))
+        << "the preset's value back";
+    EXPECT_FALSE (markAfter ([&]
+                             { setParameter (Param::bypass.id, 1.0f); }))
+        << "bypass is no edit";
+
+    setParameter (Param::mix.id, 77.0f);
+    saveUserPreset ("Mine", 12.0f);
+    EXPECT_FALSE (markAfter ([] {})) << "saved as a preset of its own";
+    EXPECT_TRUE (markAfter ([&]
+                            { setParameter (Param::mix.id, 50.0f); }))
+        << "a user preset edited";
+
+    EXPECT_FALSE (markAfter ([&]
+                             { click (part<juce::Button> ("resetButton")); }))
+        << "RESET gives the defaults";
+    EXPECT_TRUE (markAfter ([&]
+                            { setParameter (Param::tone.id, 999.0f); }));
+    EXPECT_FALSE (markAfter ([&]
+                             { processor.setCurrentProgram (3); }))
+        << "a host's program";
+    EXPECT_NE (processor.presetManager.getCurrentName(), loaded);
+}
+
 TEST_F (PresetBar, DeleteWithoutAUserPresetFileShowsFactoryDisabledFor45Ticks)
 {
     saveUserPreset ("Keep", 50.0f);
@@ -506,3 +549,4 @@ TEST_F (PresetBarInAWindow, LosingTheFocusClosesTheNameEditorWithoutWriting)
     EXPECT_EQ (shownPreset(), kInitName);
 }
 } // namespace
+
