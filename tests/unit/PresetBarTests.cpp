@@ -549,4 +549,3 @@ TEST_F (PresetBarInAWindow, LosingTheFocusClosesTheNameEditorWithoutWriting)
     EXPECT_EQ (shownPreset(), kInitName);
 }
 } // namespace
-
