@@ -61,11 +61,11 @@ target_link_libraries(SorvaneShared INTERFACE Sorvane juce::pkgconfig_JUCE_IMG_L
 target_include_directories(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,INCLUDE_DIRECTORIES>)
 target_compile_definitions(SorvaneShared INTERFACE $<TARGET_PROPERTY:Sorvane,COMPILE_DEFINITIONS>)
 
-# The engine and the state, each compiled once as object libraries against
-# the plug-in's JUCE headers and settings. Their objects go into the plug-in;
-# the engine's also into the engine tests and benchmarks, the state's also
-# into the renderer, whose JUCE comes from SorvaneHost. Neither compiles JUCE
-# itself.
+# The engine, the parameters and the state, each compiled once as object
+# libraries against the plug-in's JUCE headers and settings. Their objects go
+# into the plug-in; the engine's also into the engine tests and benchmarks,
+# the parameters' and the state's also into the renderer, whose JUCE comes
+# from SorvaneHost. None compiles JUCE itself.
 include("${CMAKE_CURRENT_LIST_DIR}/SorvaneCompileWith.cmake")
 function(sorvane_add_layer target folder)
     file(GLOB layer_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/${folder}/*.cpp")
@@ -77,6 +77,7 @@ endfunction()
 sorvane_add_layer(SorvaneDsp dsp)
 include(cmake/SorvaneDspFlags.cmake)
 sorvane_dsp_flags(SorvaneDsp)
+sorvane_add_layer(SorvaneParameters parameters)
 sorvane_add_layer(SorvaneState state)
 
 # JUCE 7.0.5's wrapper behaviours the plug-in works around, each in its own

@@ -1,6 +1,6 @@
 #include "RenderFuzzSupport.h"
 
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 namespace RenderFuzzSupport
 {

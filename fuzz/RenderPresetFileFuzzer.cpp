@@ -8,7 +8,7 @@
 #include "HostedParameters.h"
 #include "Presets.h"
 #include "RenderFuzzSupport.h"
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {

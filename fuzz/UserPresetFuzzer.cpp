@@ -5,8 +5,8 @@
 // and changes nothing; a file it takes leaves every value legal, keeps
 // bypass as it was and makes the preset current.
 #include "FuzzSupport.h"
+#include "parameters/Parameters.h"
 #include "plugin/PluginProcessor.h"
-#include "state/Parameters.h"
 #include "state/UserPresetFiles.h"
 
 namespace

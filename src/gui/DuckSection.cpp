@@ -5,6 +5,7 @@
 #include "gui/EditorLayout.h"
 #include "gui/KstLookAndFeel.h"
 #include "gui/ValueFormatters.h"
+#include "parameters/ParameterLayout.h"
 
 DuckSection::DuckSection (juce::AudioProcessorValueTreeState& state, const AudioFeed& audioFeed)
     : SectionPanel ("DUCKING / OUTPUT"),

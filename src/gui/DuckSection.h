@@ -3,7 +3,7 @@
 #include "face/AudioFeed.h"
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
-#include "state/RawValues.h"
+#include "parameters/RawValues.h"
 
 // DUCKING: what ducks the repeats (the input or a sidechain, with whether
 // one is connected) and the AMOUNT, ATTACK, RELEASE and SENS knobs.

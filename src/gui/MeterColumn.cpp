@@ -3,7 +3,7 @@
 #include "gui/EditorLayout.h"
 #include "gui/MeterBallistics.h"
 #include "gui/ValueFormatters.h"
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 MeterColumn::MeterColumn (juce::AudioProcessorValueTreeState& parameters, AudioFeed& audioFeed)
     : feed (audioFeed)

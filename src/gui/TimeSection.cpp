@@ -2,6 +2,7 @@
 
 #include "gui/EditorLayout.h"
 #include "gui/ValueFormatters.h"
+#include "parameters/ParameterLayout.h"
 #include "state/ControlHints.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
 #include "gui/TapTempo.h"
-#include "state/RawValues.h"
+#include "parameters/RawValues.h"
 
 // TIME / LEVEL: the sync switch, the stereo mode, the TAP button, the
 // TIME, DIVISION, FEEDBACK and MIX knobs, and above TIME how a change of

@@ -2,7 +2,7 @@
 
 #include "gui/EditorLayout.h"
 #include "gui/ValueFormatters.h"
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 ToneSection::ToneSection (juce::AudioProcessorValueTreeState& state)
     : SectionPanel ("TONE  /  MOTION")

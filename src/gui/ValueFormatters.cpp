@@ -1,6 +1,6 @@
 #include "gui/ValueFormatters.h"
 
-#include "state/Parameters.h"
+#include "parameters/ParameterLayout.h"
 
 namespace
 {

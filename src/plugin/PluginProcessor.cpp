@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 
 #include "gui/PluginEditor.h"
+#include "parameters/ParameterLayout.h"
 #include "state/RestoredValues.h"
 #include "state/StateFormat.h"
 #include "state/StateNames.h"

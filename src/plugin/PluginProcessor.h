@@ -3,7 +3,7 @@
 #include "artwork/Artwork.h"
 #include "dsp/DelayEngine.h"
 #include "face/EditorFace.h"
-#include "plugin/ParameterValues.h"
+#include "parameters/ParameterValues.h"
 #include "state/PresetManager.h"
 #include "workarounds/SteppedValueSync.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 #include <vector>
 

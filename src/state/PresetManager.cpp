@@ -1,6 +1,6 @@
 #include "state/PresetManager.h"
 
-#include "state/RawValues.h"
+#include "parameters/RawValues.h"
 #include "state/RestoredValues.h"
 #include "state/StateFormat.h"
 #include "state/StateNames.h"

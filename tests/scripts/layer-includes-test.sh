@@ -11,12 +11,13 @@ src=${1:?usage: $0 path/to/src}
 # folder    the folders whose headers it may include
 rules="
 dsp         dsp
-state       state dsp
+parameters  parameters dsp
+state       state parameters dsp
 artwork     artwork
 face        face state
-gui         gui face state artwork workarounds
-plugin      plugin face state dsp artwork workarounds
-workarounds workarounds state
+gui         gui face parameters state artwork workarounds
+plugin      plugin face parameters state dsp artwork workarounds
+workarounds workarounds parameters
 "
 # The one way from the processor to the editor: creating it.
 exception="plugin/PluginProcessor.cpp:gui/PluginEditor.h"

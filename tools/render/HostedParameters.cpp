@@ -4,7 +4,7 @@
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 #include <cmath>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "NearMatches.h"
 #include "Numbers.h"
 #include "RenderError.h"
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 #include "state/StateFormat.h"
 #include "state/StateNames.h"
 #include "state/UserPresetFiles.h"

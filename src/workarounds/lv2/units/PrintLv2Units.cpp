@@ -1,4 +1,4 @@
-#include "state/Parameters.h"
+#include "parameters/Parameters.h"
 
 #include <cstdio>
 #include <cstring>

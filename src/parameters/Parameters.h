@@ -3,15 +3,15 @@
 #include "dsp/Choices.h"
 #include "dsp/EngineParameters.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 #include <array>
 #include <tuple>
 #include <type_traits>
 
 // Every parameter of the plug-in: identifier, name, range, step, skew,
 // default, label and choices, its editor section and its place in the
-// engine's values live here and nowhere else.
+// engine's values live here and nowhere else. Plain values only, so that the
+// engine's tests build on it without JUCE's plug-in modules;
+// ParameterLayout.h makes JUCE's parameters from it.
 namespace Param
 {
 // The editor section a parameter sits in. Hosts that show groups show the
@@ -134,19 +134,12 @@ constexpr size_t indexOfId (const char* id)
 }
 
 // The value a parameter stores for a setting: 0 or 1 for a switch, the index
-// for a choice.
+// for a choice, the number itself.
 constexpr float stored (bool on) noexcept { return on ? 1.0f : 0.0f; }
+constexpr float stored (float number) noexcept { return number; }
 template <typename Choice, typename = std::enable_if_t<std::is_enum_v<Choice>>>
 constexpr float stored (Choice choice) noexcept
 {
     return (float) indexOf (choice);
 }
-
-template <typename Choice>
-juce::StringArray textsOf (const Choices<Choice>& parameter)
-{
-    return juce::StringArray (parameter.texts.data(), (int) parameter.texts.size());
-}
 } // namespace Param
-
-juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "dsp/EngineParameters.h"
-#include "state/RawValues.h"
+#include "parameters/RawValues.h"
 
 // Typed references to the raw value of every parameter of the table, taken
 // once from the tree; the engine's values of a block are read through them.
@@ -24,5 +23,8 @@ public:
     }
 
 private:
+    // Every raw value, each read once.
+    Param::RawInHostOrder now() const noexcept;
+
     const AllRawValues raw;
 };
