@@ -4,7 +4,7 @@
 
 EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     : presetBar (face.presets),
-      timeSection (face.parameters, face.feed),
+      timeSection (face.parameters, face.gestures, face.feed),
       toneSection (face.parameters),
       duckSection (face.parameters, face.feed),
       meterColumn (face.parameters, face.feed)

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, const AudioFeed& audioFeed)
+TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, ParameterGestures& gestureWriter, const AudioFeed& audioFeed)
     : SectionPanel ("TIME  /  LEVEL"),
-      parameters (state),
+      gestures (gestureWriter),
       feed (audioFeed),
       sync (state)
 {
@@ -126,21 +126,12 @@ void TimeSection::onTap()
         return;
 
     // The tapped time is a free time: sync gives way to it.
+    std::vector<ParameterChange> step;
     if (sync.get())
-        setParameterAsGesture (Param::sync.id, 0.0f);
-    setParameterAsGesture (Param::timeMs.id, (float) *tappedMs);
+        step.emplace_back (Param::sync, false);
+    step.emplace_back (Param::timeMs, (float) *tappedMs);
+    gestures.writeStep (step);
     updateSyncDependentUI();
-}
-
-void TimeSection::setParameterAsGesture (const char* parameterID, float value)
-{
-    auto* parameter = parameters.getParameter (parameterID);
-    if (parameter == nullptr)
-        return;
-
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    parameter->endChangeGesture();
 }
 
 void TimeSection::updateKnobTexts()

@@ -4,6 +4,7 @@
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
 #include "gui/TapTempo.h"
+#include "parameters/ParameterGestures.h"
 #include "parameters/RawValues.h"
 
 // TIME / LEVEL: the sync switch, the stereo mode, the TAP button, the
@@ -14,7 +15,7 @@
 class TimeSection : public SectionPanel
 {
 public:
-    TimeSection (juce::AudioProcessorValueTreeState& parameters, const AudioFeed& feed);
+    TimeSection (juce::AudioProcessorValueTreeState& parameters, ParameterGestures& gestures, const AudioFeed& feed);
     ~TimeSection() override;
 
     void resized() override;
@@ -32,9 +33,8 @@ public:
 
 private:
     void onTap();
-    void setParameterAsGesture (const char* parameterID, float value);
 
-    juce::AudioProcessorValueTreeState& parameters;
+    ParameterGestures& gestures;
     const AudioFeed& feed;
     const RawValue<Param::sync> sync;
 

@@ -34,7 +34,8 @@ juce::AudioProcessor::BusesProperties SorvaneProcessor::makeBuses()
 SorvaneProcessor::SorvaneProcessor()
     : juce::AudioProcessor (makeBuses()),
       parameters (*this, nullptr, StateNames::root, createParameterLayout()),
-      presetManager (parameters),
+      gestures (parameters),
+      presetManager (parameters, gestures),
       values (parameters),
       bypassParameter (parameters.getParameter (Param::bypass.id))
 {
@@ -157,7 +158,7 @@ juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorFace()); }
 bool SorvaneProcessor::hasEditor() const { return true; }
-EditorFace SorvaneProcessor::editorFace() { return { parameters, presetManager, feed }; }
+EditorFace SorvaneProcessor::editorFace() { return { parameters, gestures, presetManager, feed }; }
 
 //==============================================================================
 int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }

@@ -51,6 +51,7 @@ public:
     float computeTargetMs() const;
 
     juce::AudioProcessorValueTreeState parameters;
+    ParameterGestures gestures;
     PresetManager presetManager;
     AudioFeed feed;
 

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "parameters/Parameters.h"
+#include "parameters/ParameterChange.h"
 
 #include <vector>
 
-// What a preset sets one parameter to, as the parameter stores it.
-struct PresetValue
-{
-    constexpr PresetValue (const Param::Switch& parameter, bool on) : parameterID (parameter.id), value (Param::stored (on)) {}
-    constexpr PresetValue (const Param::Number& parameter, float number) : parameterID (parameter.id), value (number) {}
-    template <typename Choice>
-    constexpr PresetValue (const Param::Choices<Choice>& parameter, Choice choice) : parameterID (parameter.id), value (Param::stored (choice))
-    {
-    }
-
-    const char* parameterID;
-    float value;
-};
+// What a preset sets one parameter to.
+using PresetValue = ParameterChange;
 
 // The parameters a preset carries, in host order: all but bypass, which no
 // preset ever changes.

@@ -8,8 +8,9 @@
 
 #include <cmath>
 
-PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree)
+PresetManager::PresetManager (juce::AudioProcessorValueTreeState& parameterTree, ParameterGestures& gestureWriter)
     : parameters (parameterTree),
+      gestures (gestureWriter),
       presetFolder (UserPresetFiles::defaultFolder()),
       currentName (PresetNames::noneStored)
 {
@@ -32,21 +33,9 @@ int PresetManager::findFactoryIndex (const juce::String& name)
     return -1;
 }
 
-void PresetManager::setParameter (const char* parameterID, float realValue)
-{
-    auto* parameter = parameters.getParameter (parameterID);
-    if (parameter == nullptr)
-        return;
-
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (realValue));
-    parameter->endChangeGesture();
-}
-
 void PresetManager::applyPreset (const FactoryPreset& preset)
 {
-    for (const auto& value : preset.values)
-        setParameter (value.parameterID, value.value);
+    gestures.writeStep ({ std::begin (preset.values), std::end (preset.values) });
 }
 
 void PresetManager::loadFactory (int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parameters/ParameterGestures.h"
 #include "state/FactoryPresets.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -19,7 +20,8 @@
 class PresetManager
 {
 public:
-    explicit PresetManager (juce::AudioProcessorValueTreeState& parameterTree);
+    // A preset's values reach the tree through the gestures' writer.
+    PresetManager (juce::AudioProcessorValueTreeState& parameterTree, ParameterGestures& gestures);
 
     // The shared factory table; the row index is the host program index.
     static const std::vector<FactoryPreset>& factory();
@@ -68,7 +70,6 @@ public:
 private:
     // Writes every preset value as its own host-notified gesture. Names nothing.
     void applyPreset (const FactoryPreset& preset);
-    void setParameter (const char* parameterID, float realValue);
     static juce::String userPresetNameFor (const juce::String& typedText);
     juce::File userPresetFile (const juce::String& displayName) const;
     void keepCurrentBypass (juce::ValueTree& loadedState) const;
@@ -76,6 +77,7 @@ private:
     void storeCurrentName (const juce::String& name, bool isUser);
 
     juce::AudioProcessorValueTreeState& parameters;
+    ParameterGestures& gestures;
     juce::File presetFolder;
 
     // Any thread may choose a preset or restore a state while the editor reads.

@@ -14,7 +14,7 @@ dsp         dsp
 parameters  parameters dsp
 state       state parameters dsp
 artwork     artwork
-face        face state
+face        face parameters state
 gui         gui face parameters state artwork workarounds
 plugin      plugin face parameters state dsp artwork workarounds
 workarounds workarounds parameters

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "GestureCounter.h"
 #include "gui/TapTempo.h"
 
 #include <optional>
@@ -33,20 +34,6 @@ TEST (TapTempoRule, AveragesTheRecentIntervalsOfOneCount)
         EXPECT_EQ (last, c.lastGives) << c.rule;
     }
 }
-
-namespace
-{
-// Counts the gestures the host is told about, per parameter index.
-struct GestureCounter : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { ++changes[index]; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { ++begins[index]; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { ++ends[index]; }
-
-    std::map<int, int> begins, ends, changes;
-};
-} // namespace
 
 class EditorTapTempo : public EditorFixture
 {
