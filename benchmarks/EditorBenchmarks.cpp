@@ -83,8 +83,7 @@ void BM_DecodeArtworkSet (benchmark::State& state)
     {
         const auto start = Clock::now();
         const auto artwork = Artwork::acquire (resolution);
-        for (const auto* image : { &artwork->makerLogo, &artwork->badgeLogo, &artwork->panel, &artwork->knobStrip, &artwork->vuStrip })
-            benchmark::DoNotOptimize (image->get());
+        benchmark::DoNotOptimize (artwork->decodedBytes());
         state.SetIterationTime (std::chrono::duration<double> (Clock::now() - start).count());
     }
 }

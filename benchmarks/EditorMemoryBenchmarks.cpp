@@ -30,21 +30,9 @@ double residentMegabytes()
     return (double) residentPages * (double) sysconf (_SC_PAGESIZE) / 1.0e6;
 }
 
-double imageMegabytes (const juce::Image& image)
-{
-    if (! image.isValid())
-        return 0.0;
-
-    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-    return (double) pixels.lineStride * (double) image.getHeight() / 1.0e6;
-}
-
 double decodedMegabytes (const ArtworkSet& artwork)
 {
-    double total = 0.0;
-    for (const auto* image : { &artwork.makerLogo, &artwork.badgeLogo, &artwork.panel, &artwork.knobStrip, &artwork.vuStrip })
-        total += imageMegabytes (image->get());
-    return total;
+    return (double) artwork.decodedBytes() / 1.0e6;
 }
 
 void paintOnce (juce::Component& editor)

@@ -3,7 +3,8 @@
 #   SorvanePngDecoding  the PNG decoder and the restart points that let it
 #                       decode a filmstrip in bands side by side;
 #   SorvaneArtwork      the editor's artwork, decoded on background threads
-#                       from the embedded images.
+#                       from the embedded images, the filmstrips as their
+#                       first frames and what the others change.
 # The plug-in links both; the artwork generator, which makes the images, the
 # decoding alone, so that the decode times it prints are the editor's.
 include("${CMAKE_CURRENT_LIST_DIR}/SorvaneCompileWith.cmake")
@@ -20,7 +21,7 @@ endfunction()
 # `images` is the target of the embedded images (the BinaryData namespace).
 function(sorvane_add_artwork juce_owner images)
     set(folder "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../src/artwork")
-    add_library(SorvaneArtwork OBJECT "${folder}/Artwork.cpp" "${folder}/PendingImage.cpp")
+    add_library(SorvaneArtwork OBJECT "${folder}/Artwork.cpp" "${folder}/Filmstrip.cpp" "${folder}/FramePatch.cpp")
     sorvane_compile_with_juce_of(SorvaneArtwork ${juce_owner})
     target_link_libraries(SorvaneArtwork PUBLIC SorvanePngDecoding ${images})
 endfunction()

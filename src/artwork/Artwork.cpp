@@ -7,26 +7,21 @@
 #include <array>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
 juce::Image ArtworkSet::sharedPicture (const juce::String& key, const std::function<juce::Image()>& draw) const
 {
-    // Enough for the sizes of a window being resized, without keeping every one.
-    constexpr size_t keptPictures = 3;
+    return pictures.get (key, draw);
+}
 
-    const auto found = std::find_if (pictures.begin(), pictures.end(), [&key] (const auto& picture)
-                                     { return picture.first == key; });
-    if (found != pictures.end())
-    {
-        std::rotate (pictures.begin(), found, found + 1);
-        return pictures.front().second;
-    }
-
-    pictures.insert (pictures.begin(), { key, draw() });
-    if (pictures.size() > keptPictures)
-        pictures.pop_back();
-    return pictures.front().second;
+size_t ArtworkSet::decodedBytes() const
+{
+    size_t total = knobStrip.get().bytes() + vuStrip.get().bytes();
+    for (const auto* image : { &makerLogo, &badgeLogo, &panel })
+        total += pixelBytes (image->get());
+    return total;
 }
 
 namespace Artwork
@@ -85,39 +80,38 @@ namespace
         return { bigEndian (16), bigEndian (20) };
     }
 
-    // The bands stacked into one strip, each band decoding on a thread of its
-    // own straight into its rows; a null image if any band fails.
-    juce::Image decodeSideBySide (const Bands& bands)
+    // A band of frames from one PNG, decoded a frame at a time; none if it fails.
+    std::optional<Filmstrip::Band> bandOf (EmbeddedPng png)
     {
-        const auto width = pngDimensions (bands.front()).x;
-        int height = 0;
-        for (const auto& band : bands)
-            height += pngDimensions (band).y;
+        Filmstrip::Band band;
+        const auto decoded = PngDecoder::decodeFrames (png.data, (size_t) png.size, [&band] (const juce::Image& frame)
+                                                       { band.add (frame); });
+        return decoded ? std::optional (std::move (band)) : std::nullopt;
+    }
 
-        if (width <= 0 || height <= 0)
-            return {};
+    // The bands of the PNGs in order, each decoding on a thread of its own;
+    // none if any fails.
+    std::optional<std::vector<Filmstrip::Band>> bandsOf (const Bands& pngs)
+    {
+        std::vector<std::future<std::optional<Filmstrip::Band>>> decoding;
+        for (const auto& png : pngs)
+            decoding.push_back (std::async (threadOrLater, bandOf, png));
 
-        juce::Image strip (juce::Image::ARGB, width, height, false);
-        const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::writeOnly);
-        std::vector<std::future<bool>> decodedBands;
-        int firstRow = 0;
-
-        for (const auto& band : bands)
-        {
-            decodedBands.push_back (std::async (threadOrLater, PngDecoder::decodeInto, band.data, (size_t) band.size, std::cref (pixels), firstRow));
-            firstRow += pngDimensions (band).y;
-        }
-
+        std::vector<Filmstrip::Band> bands;
         auto complete = true;
-        for (auto& band : decodedBands)
-            complete = band.get() && complete;
-
-        return complete ? strip : juce::Image();
+        for (auto& band : decoding)
+        {
+            auto decoded = band.get();
+            complete = complete && decoded.has_value();
+            if (decoded.has_value())
+                bands.push_back (std::move (*decoded));
+        }
+        return complete ? std::optional (std::move (bands)) : std::nullopt;
     }
 
     // A strip's files decode cut further at the restart points they mark;
     // where the marks are missing or their bands fail, the files as they are.
-    juce::Image decodeStrip (const Bands& files)
+    Filmstrip decodeStrip (const Bands& files, int framesKept)
     {
         std::vector<juce::MemoryBlock> cutFiles;
         Bands pieces;
@@ -131,13 +125,10 @@ namespace
             std::move (cut.begin(), cut.end(), std::back_inserter (cutFiles));
         }
 
-        if (pieces.size() == 1)
-            return decode (pieces.front());
-
-        auto strip = decodeSideBySide (pieces);
-        if (strip.isValid() || cutFiles.empty())
-            return strip;
-        return files.size() == 1 ? decode (files.front()) : decodeSideBySide (files);
+        auto bands = bandsOf (pieces);
+        if (! bands.has_value() && ! cutFiles.empty())
+            bands = bandsOf (files);
+        return bands.has_value() ? Filmstrip (pngDimensions (files.front()).x, std::move (*bands), framesKept) : Filmstrip();
     }
 
     // Each image decodes on a thread of its own; where no thread can be had,
@@ -147,9 +138,9 @@ namespace
         return PendingImage (std::async (threadOrLater, decode, png).share());
     }
 
-    PendingImage decodeInBackground (const Bands& bands)
+    PendingFilmstrip decodeInBackground (const Bands& bands, int framesKept)
     {
-        return PendingImage (std::async (threadOrLater, decodeStrip, std::cref (bands)).share());
+        return PendingFilmstrip (std::async (threadOrLater, decodeStrip, std::cref (bands), framesKept).share());
     }
 
     FilmstripGeometry filmstripGeometry (const Bands& bands)
@@ -171,9 +162,10 @@ namespace
         auto set = std::make_shared<ArtworkSet>();
         set->resolution = resolution;
         set->scale = resolution == Resolution::x2 ? 2 : 1;
-        // The big strips first: they take longest.
-        set->vuStrip = decodeInBackground (resources.vuStrip);
-        set->knobStrip = decodeInBackground (resources.knobStrip);
+        // The big strips first: they take longest. As many frames are kept
+        // whole as an editor shows: two meters, thirteen knobs.
+        set->vuStrip = decodeInBackground (resources.vuStrip, 2);
+        set->knobStrip = decodeInBackground (resources.knobStrip, 16);
         set->panel = decodeInBackground (resources.panel);
         set->badgeLogo = decodeInBackground (resources.badgeLogo);
         set->makerLogo = decodeInBackground (resources.makerLogo);

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "artwork/PendingImage.h"
+#include "artwork/Pending.h"
+#include "artwork/RecentPictures.h"
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 // The editor's decoded artwork, shared by every editor of every plug-in
 // instance in the process.
 //
 //   auto artwork = Artwork::acquire (Artwork::resolutionFor (scale));
-//   lookAndFeel.setImages (artwork->panel.get(), artwork->knobStrip);
+//   lookAndFeel.setKnobFilmstrip (artwork->knobStrip);
 //
 // acquire starts decoding on background threads and returns at once; each
-// image's get() waits until that image is decoded. A set stays decoded while
+// picture's get() waits until that picture is decoded. The filmstrips are
+// held as their first frames and what the others change (see Filmstrip). A set stays decoded while
 // an editor holds it, and the latest set acquired also while any plug-in
 // instance lives (see InstanceHold), so reopening an editor or opening
 // another instance's costs no decoding. An instance that never opens its
@@ -50,8 +51,8 @@ struct ArtworkSet
     PendingImage makerLogo; // the wordmark in the header
     PendingImage badgeLogo; // the emblem on the bypass button
     PendingImage panel; // the brushed-metal background texture
-    PendingImage knobStrip; // 128 knob frames
-    PendingImage vuStrip; // 128 VU meter frames
+    PendingFilmstrip knobStrip; // 128 knob frames
+    PendingFilmstrip vuStrip; // 128 VU meter frames
 
     Artwork::FilmstripGeometry knobFrames, vuFrames;
 
@@ -60,8 +61,12 @@ struct ArtworkSet
     // it, the others share it. The latest few keys are kept. Message thread.
     juce::Image sharedPicture (const juce::String& key, const std::function<juce::Image()>& draw) const;
 
+    // What the decoded pictures take in memory; waits for them. Message thread.
+    size_t decodedBytes() const;
+
 private:
-    mutable std::vector<std::pair<juce::String, juce::Image>> pictures;
+    // Enough for the sizes of a window being resized, without keeping every one.
+    mutable RecentPictures<juce::String, juce::Image> pictures { 3 };
 };
 
 namespace Artwork

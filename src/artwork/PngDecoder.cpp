@@ -80,15 +80,15 @@ namespace
         return true;
     }
 
-    bool readRows (png_structp png, const Layout& layout, png_byte* row, const juce::Image::BitmapData& pixels, int firstRow)
+    bool readRows (png_structp png, const Layout& layout, png_byte* row, const juce::Image::BitmapData& pixels, int rowCount)
     {
         if (setjmp (png_jmpbuf (png)) != 0)
             return false;
 
-        for (int y = 0; y < layout.height; ++y)
+        for (int y = 0; y < rowCount; ++y)
         {
             png_read_row (png, row, nullptr);
-            convertRow (row, pixels.getLinePointer (firstRow + y), layout.width, pixels.pixelStride, layout.hasAlpha);
+            convertRow (row, pixels.getLinePointer (y), layout.width, pixels.pixelStride, layout.hasAlpha);
         }
 
         return true;
@@ -115,16 +115,33 @@ namespace
         Reader (const Reader&) = delete;
         Reader& operator= (const Reader&) = delete;
 
-        bool rowsFit (const juce::Image::BitmapData& pixels, int firstRow) const
-        {
-            const auto format = layout.hasAlpha ? juce::Image::ARGB : juce::Image::RGB;
-            return headerRead && layout.handled && pixels.pixelFormat == format && pixels.width == layout.width && firstRow >= 0 && firstRow + layout.height <= pixels.height;
-        }
-
-        bool readRowsInto (const juce::Image::BitmapData& pixels, int firstRow)
+        bool readRowsInto (const juce::Image::BitmapData& pixels)
         {
             juce::HeapBlock<png_byte> row (png_get_rowbytes (png, info));
-            return readRows (png, layout, row.get(), pixels, firstRow);
+            return readRows (png, layout, row.get(), pixels, layout.height);
+        }
+
+        // The rows a square frame at a time into one frame-sized image.
+        bool readFrames (const std::function<void (const juce::Image&)>& takeFrame)
+        {
+            const auto side = layout.width;
+            juce::Image frame (juce::Image::ARGB, side, side, false);
+            juce::HeapBlock<png_byte> row (png_get_rowbytes (png, info));
+            for (int first = 0; first < layout.height; first += side)
+            {
+                {
+                    const juce::Image::BitmapData pixels (frame, juce::Image::BitmapData::writeOnly);
+                    if (! readRows (png, layout, row.get(), pixels, side))
+                        return false;
+                }
+                takeFrame (frame);
+            }
+            return true;
+        }
+
+        bool holdsFrames() const
+        {
+            return headerRead && layout.handled && layout.hasAlpha && layout.width > 0 && layout.height % layout.width == 0;
         }
 
         Source source;
@@ -161,17 +178,17 @@ juce::Image decode (const void* data, size_t size)
     bool complete = false;
     {
         const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-        complete = reader.readRowsInto (pixels, 0);
+        complete = reader.readRowsInto (pixels);
     }
     return complete ? image : juce::Image();
 }
 
-bool decodeInto (const void* data, size_t size, const juce::Image::BitmapData& destination, int firstRow)
+bool decodeFrames (const void* data, size_t size, const std::function<void (const juce::Image&)>& takeFrame)
 {
     if (data == nullptr)
         return false;
 
     Reader reader (data, size);
-    return reader.rowsFit (destination, firstRow) && reader.readRowsInto (destination, firstRow);
+    return reader.holdsFrames() && reader.readFrames (takeFrame);
 }
 } // namespace PngDecoder

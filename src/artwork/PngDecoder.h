@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 // Decodes an embedded PNG into the same pixels as juce::PNGImageFormat, but
 // row by row straight into the image: no second full-size buffer, no
 // clearing, no checksums over data that is compiled into the plug-in. That
@@ -12,9 +14,10 @@ namespace PngDecoder
 {
 juce::Image decode (const void* data, size_t size);
 
-// Decodes an 8-bit RGB or RGBA PNG into the rows of an image made beforehand,
-// from firstRow on: PNGs cut from one tall image decode side by side into it.
-// False, with the rows in any state, if the PNG is damaged or does not fit
-// the image in width, format or height.
-bool decodeInto (const void* data, size_t size, const juce::Image::BitmapData& destination, int firstRow);
+// Decodes an 8-bit RGBA PNG of square frames stacked top to bottom one frame
+// at a time, into one frame-sized ARGB image that is handed over once each
+// frame is complete: a filmstrip decodes without ever being whole in memory.
+// False, with some frames handed over perhaps, if the PNG is damaged or not
+// such a strip.
+bool decodeFrames (const void* data, size_t size, const std::function<void (const juce::Image&)>& takeFrame);
 } // namespace PngDecoder

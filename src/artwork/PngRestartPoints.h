@@ -9,7 +9,7 @@
 // filmstrips so, in a private "rsTR" chunk before the image data: a count,
 // then for each band its first row and where its data starts in the zlib
 // stream, all big-endian 32-bit). Cut there, each band is a PNG of its own
-// rows, and the bands decode side by side into one image.
+// rows, and the bands decode side by side.
 namespace PngRestartPoints
 {
 // The chunk's four-letter type: ancillary, private, and not safe to copy

@@ -48,10 +48,11 @@ VUMeter::VUMeter()
 
 VUMeter::~VUMeter() = default;
 
-void VUMeter::setFilmstrip (const PendingImage& newFilmstrip)
+void VUMeter::setFilmstrip (const PendingFilmstrip& newFilmstrip)
 {
     filmstrip = newFilmstrip;
     shrunk = {};
+    shrunkFrom = -1;
     repaint();
 }
 
@@ -71,7 +72,7 @@ void VUMeter::paint (juce::Graphics& g)
     const auto ch = juce::jmin (h, captionHeight);
     const auto meterHeight = h - ch;
     const auto side = juce::jmin (w, meterHeight);
-    const auto source = Kst::filmstripFrame (strip, frameIndex);
+    const auto frameSize = strip.frameSize();
     const juce::Rectangle<int> square (w / 2 - side / 2, meterHeight / 2 - side / 2, side, side);
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
@@ -79,21 +80,22 @@ void VUMeter::paint (juce::Graphics& g)
     // fine figures stay even; drawn as large or larger, it is drawn as it is.
     const auto deviceScale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const auto deviceSide = juce::roundToInt ((float) side * deviceScale);
-    if (deviceSide > 0 && deviceSide < source.getWidth())
-        g.drawImage (shrunkFrame (strip, source, deviceSide), onWholeDevicePixels (*this, square, deviceScale, deviceSide));
+    if (deviceSide > 0 && deviceSide < frameSize)
+        g.drawImage (shrunkFrame (strip, frameIndex, deviceSide), onWholeDevicePixels (*this, square, deviceScale, deviceSide));
     else
-        g.drawImage (strip, square.getX(), square.getY(), side, side, source.getX(), source.getY(), source.getWidth(), source.getHeight());
+        g.drawImage (strip.frame (frameIndex), square.getX(), square.getY(), side, side, 0, 0, frameSize, frameSize);
 
     if (caption.isNotEmpty())
         drawCaption (g, caption, juce::Rectangle<int> (0, meterHeight, w, ch).toFloat());
 }
 
-const juce::Image& VUMeter::shrunkFrame (const juce::Image& strip, juce::Rectangle<int> frame, int side)
+const juce::Image& VUMeter::shrunkFrame (const Filmstrip& strip, int index, int side)
 {
-    if (! shrunk.isValid() || shrunkFrom != frame || shrunk.getWidth() != side)
+    index = strip.heldIndex (index);
+    if (! shrunk.isValid() || shrunkFrom != index || shrunk.getWidth() != side)
     {
-        shrunk = shrunkByArea (strip, frame, side, side);
-        shrunkFrom = frame;
+        shrunk = shrunkByArea (strip.frame (index), { strip.frameSize(), strip.frameSize() }, side, side);
+        shrunkFrom = index;
     }
     return shrunk;
 }

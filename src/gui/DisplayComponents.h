@@ -1,6 +1,6 @@
 #pragma once
 
-#include "artwork/PendingImage.h"
+#include "artwork/Pending.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,22 +13,22 @@ public:
     ~VUMeter() override;
 
     // The strip may still be decoding: the first paint waits for it.
-    void setFilmstrip (const PendingImage& newFilmstrip);
+    void setFilmstrip (const PendingFilmstrip& newFilmstrip);
     void setCaption (const juce::String& newCaption);
-    const juce::Image& getFilmstrip() const { return filmstrip.get(); }
+    const Filmstrip& getFilmstrip() const { return filmstrip.get(); }
 
     void paint (juce::Graphics& g) override;
 
 private:
     // The frame at this many device pixels a side, shrunk from the strip's.
-    const juce::Image& shrunkFrame (const juce::Image& strip, juce::Rectangle<int> frame, int side);
+    const juce::Image& shrunkFrame (const Filmstrip& strip, int index, int side);
 
-    PendingImage filmstrip;
+    PendingFilmstrip filmstrip;
     juce::String caption;
 
     // The last frame shrunk, kept while the meter rests on it.
     juce::Image shrunk;
-    juce::Rectangle<int> shrunkFrom;
+    int shrunkFrom = -1;
 
 public:
     float level = 0.0f;

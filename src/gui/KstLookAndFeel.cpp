@@ -35,18 +35,6 @@ juce::Rectangle<float> nonNegativeRect (float x, float y, float w, float h)
     return { x, y, juce::jmax (0.0f, w), juce::jmax (0.0f, h) };
 }
 
-int filmstripFrameCount (const juce::Image& strip)
-{
-    return juce::jmax (1, strip.getHeight() / juce::jmax (1, strip.getWidth()));
-}
-
-juce::Rectangle<int> filmstripFrame (const juce::Image& strip, int index)
-{
-    const auto frameSize = strip.getWidth();
-    const auto sourceY = index < 0 ? 0 : juce::jmin (index, filmstripFrameCount (strip) - 1) * frameSize;
-    return { 0, sourceY, frameSize, frameSize };
-}
-
 void paintPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize)
 {
     const auto x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
@@ -111,7 +99,7 @@ void LookAndFeel::setPaletteColours()
     setColour (juce::BubbleComponent::outlineColourId, Col::gold);
 }
 
-void LookAndFeel::setKnobFilmstrip (PendingImage knobStrip)
+void LookAndFeel::setKnobFilmstrip (PendingFilmstrip knobStrip)
 {
     knobFilmstrip = std::move (knobStrip);
 }
@@ -241,18 +229,18 @@ void LookAndFeel::drawKnobBody (juce::Graphics& g, juce::Rectangle<float> knobAr
     if (! strip.isValid())
         return;
 
-    const auto lastFrame = filmstripFrameCount (strip) - 1;
-    const auto source = filmstripFrame (strip, (int) ((float) lastFrame * proportion + 0.5f));
+    const auto lastFrame = strip.frameCount() - 1;
+    const auto frameSize = strip.frameSize();
 
-    g.drawImage (strip,
+    g.drawImage (strip.frame ((int) ((float) lastFrame * proportion + 0.5f)),
                  (int) knobArea.getX(),
                  (int) knobArea.getY(),
                  (int) knobArea.getWidth(),
                  (int) knobArea.getHeight(),
-                 source.getX(),
-                 source.getY(),
-                 source.getWidth(),
-                 source.getHeight(),
+                 0,
+                 0,
+                 frameSize,
+                 frameSize,
                  false);
 }
 } // namespace Kst

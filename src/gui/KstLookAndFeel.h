@@ -1,6 +1,6 @@
 #pragma once
 
-#include "artwork/PendingImage.h"
+#include "artwork/Pending.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -28,12 +28,6 @@ juce::Font makeFont (float height, bool bold, float extraKerning);
 // Shapes shrunk past nothing are drawn as empty, not inverted.
 juce::Rectangle<float> nonNegativeRect (float x, float y, float w, float h);
 
-// Filmstrips stack square frames top to bottom; a strip shorter than it is
-// wide counts as one frame. Returns the source square of a frame, the
-// index held within the strip (a negative index gives the first frame).
-int filmstripFrameCount (const juce::Image& strip);
-juce::Rectangle<int> filmstripFrame (const juce::Image& strip, int index);
-
 // A sunken section panel with a bevel and a shadowed top edge.
 void paintPanel (juce::Graphics& g, juce::Rectangle<float> area, float cornerSize);
 
@@ -44,7 +38,7 @@ public:
     ~LookAndFeel() override;
 
     // The knob strip may still be decoding: the first knob drawn waits for it.
-    void setKnobFilmstrip (PendingImage knobStrip);
+    void setKnobFilmstrip (PendingFilmstrip knobStrip);
 
     void drawButtonBackground (juce::Graphics& g,
                                juce::Button& button,
@@ -78,7 +72,7 @@ public:
                            float rotaryEndAngle,
                            juce::Slider& slider) override;
 
-    PendingImage knobFilmstrip;
+    PendingFilmstrip knobFilmstrip;
 
 private:
     void setPaletteColours();

@@ -23,7 +23,7 @@ MeterColumn::MeterColumn (juce::AudioProcessorValueTreeState& parameters, AudioF
     outputKnob.setUp (*this, parameters, "OUTPUT", Param::outputDb.id, "outputKnob", ValueText::signedDecibels);
 }
 
-void MeterColumn::setFilmstrip (const PendingImage& vuFilmstrip)
+void MeterColumn::setFilmstrip (const PendingFilmstrip& vuFilmstrip)
 {
     inputMeter.setFilmstrip (vuFilmstrip);
     outputMeter.setFilmstrip (vuFilmstrip);

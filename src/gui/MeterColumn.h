@@ -13,7 +13,7 @@ public:
     MeterColumn (juce::AudioProcessorValueTreeState& parameters, AudioFeed& feed);
 
     // The strip may still be decoding: the first paint waits for it.
-    void setFilmstrip (const PendingImage& vuFilmstrip);
+    void setFilmstrip (const PendingFilmstrip& vuFilmstrip);
 
     void resized() override;
 

@@ -31,7 +31,7 @@ TEST_P (VUMeterFrames, ShowsTheFrameHeldWithinTheStrip)
 {
     VUMeter meter;
     meter.setBounds (0, 0, meterSize, meterSize);
-    meter.setFilmstrip (colourCodedStrip (20, 128));
+    meter.setFilmstrip (Filmstrip (colourCodedStrip (20, 128)));
     meter.frameIndex = GetParam().frameIndex;
 
     const auto image = render (meter);
@@ -51,7 +51,7 @@ TEST (VUMeter, DrawsTheFrameSquareAboveItsCaptionStrip)
 {
     VUMeter meter;
     meter.setBounds (0, 0, meterSize, meterSize);
-    meter.setFilmstrip (colourCodedStrip (20, 128));
+    meter.setFilmstrip (Filmstrip (colourCodedStrip (20, 128)));
     meter.frameIndex = 127;
     const auto uncaptioned = render (meter);
     meter.setCaption ("OUT");
@@ -106,7 +106,7 @@ TEST_P (VUMeterDrawnSmaller, EachScreenPixelIsTheAverageOfWhatItCovers)
     const auto& c = GetParam();
     VUMeter meter;
     meter.setBounds (0, 0, meterSize, meterSize);
-    meter.setFilmstrip (finelyStripedStrip (c.frameSize, 2));
+    meter.setFilmstrip (Filmstrip (finelyStripedStrip (c.frameSize, 2)));
 
     const auto size = juce::roundToInt ((float) meterSize * c.scale);
     juce::Image image (juce::Image::ARGB, size, size, true);

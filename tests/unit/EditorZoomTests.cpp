@@ -326,8 +326,8 @@ TEST_F (EditorZoom, From150PercentUpTheImagesAreTheArtworkMadeForTwiceTheSize)
 
         const auto artwork = Artwork::acquire (c.resolution);
         auto& lookAndFeel = dynamic_cast<Kst::LookAndFeel&> (editor.getLookAndFeel());
-        EXPECT_EQ (lookAndFeel.knobFilmstrip.get().getPixelData(), artwork->knobStrip.get().getPixelData()) << "knobs";
-        EXPECT_EQ (part<VUMeter> ("inputMeter").getFilmstrip().getPixelData(), artwork->vuStrip.get().getPixelData()) << "meters";
+        EXPECT_EQ (&lookAndFeel.knobFilmstrip.get(), &artwork->knobStrip.get()) << "knobs";
+        EXPECT_EQ (&part<VUMeter> ("inputMeter").getFilmstrip(), &artwork->vuStrip.get()) << "meters";
         EXPECT_EQ (content().getBackground().texture().getPixelData(), artwork->panel.get().getPixelData()) << "panel";
         EXPECT_EQ (content().getBackground().makerLogo().getPixelData(), artwork->makerLogo.get().getPixelData()) << "wordmark";
         EXPECT_EQ (part<LogoBypassButton> ("logoButton").getLogoImage().getPixelData(), artwork->badgeLogo.get().getPixelData()) << "emblem";

@@ -145,27 +145,27 @@ TEST (PngDecoder, RefusesDamagedDataAndHandsOtherKindsToJuce)
     EXPECT_TRUE (samePixels (PngDecoder::decode (grey, size), viaJuce));
 }
 
-// Bands of a strip decode into the rows of one image; a band that does not
-// fit the image is refused.
-TEST (PngDecoder, DecodesBandsIntoTheirRowsOfOneStripAndRefusesBandsThatDoNotFit)
+// A strip decodes a frame at a time, each frame as the whole decode has it;
+// what is not a strip of frames with alpha is refused.
+TEST (PngDecoder, DecodesAStripAFrameAtATimeAndRefusesWhatIsNoStrip)
 {
-    const auto* band = BinaryData::vu_meter_2x_1_png;
-    const auto size = (size_t) BinaryData::vu_meter_2x_1_pngSize;
-    const auto alone = PngDecoder::decode (band, size);
+    const auto* strip = BinaryData::knob_strip_png;
+    const auto size = (size_t) BinaryData::knob_strip_pngSize;
+    const auto whole = PngDecoder::decode (strip, size);
 
-    juce::Image strip (juce::Image::ARGB, 440, 2 * 14080, true);
-    const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::readWrite);
-    ASSERT_TRUE (PngDecoder::decodeInto (band, size, pixels, 14080));
-    EXPECT_TRUE (samePixels (strip.getClippedImage ({ 0, 14080, 440, 14080 }).createCopy(), alone));
-    EXPECT_EQ (strip.getPixelAt (220, 7000).getAlpha(), 0) << "rows above the band untouched";
+    int frames = 0;
+    auto same = true;
+    ASSERT_TRUE (PngDecoder::decodeFrames (strip, size, [&] (const juce::Image& frame)
+                                           { same = same && samePixels (frame, whole.getClippedImage ({ 0, 150 * frames++, 150, 150 }).createCopy()); }));
+    EXPECT_EQ (frames, 128);
+    EXPECT_TRUE (same);
 
-    juce::Image narrow (juce::Image::ARGB, 300, 14080, true);
-    juce::Image opaque (juce::Image::RGB, 440, 14080, true);
-    EXPECT_FALSE (PngDecoder::decodeInto (band, size, pixels, 14081)) << "runs past the last row";
-    EXPECT_FALSE (PngDecoder::decodeInto (band, size, pixels, -1));
-    EXPECT_FALSE (PngDecoder::decodeInto (band, size, juce::Image::BitmapData (narrow, juce::Image::BitmapData::readWrite), 0));
-    EXPECT_FALSE (PngDecoder::decodeInto (band, size, juce::Image::BitmapData (opaque, juce::Image::BitmapData::readWrite), 0));
-    EXPECT_FALSE (PngDecoder::decodeInto (band, size / 2, pixels, 0)) << "cut in half";
+    const auto refused = [] (const char* data, size_t bytes)
+    { return ! PngDecoder::decodeFrames (data, bytes, [] (const juce::Image&) {}); };
+    EXPECT_TRUE (refused (strip, size / 2)) << "cut in half";
+    EXPECT_TRUE (refused (nullptr, 0));
+    EXPECT_TRUE (refused (BinaryData::logo_kst_png, (size_t) BinaryData::logo_kst_pngSize)) << "not square frames";
+    EXPECT_TRUE (refused (BinaryData::panel_metal_png, (size_t) BinaryData::panel_metal_pngSize)) << "no alpha";
 }
 
 struct NamedResourceCase

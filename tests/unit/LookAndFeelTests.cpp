@@ -73,7 +73,7 @@ TEST_P (RotaryKnob, ShowsTheFrameAndValueArcOfItsPosition)
     const auto& expected = GetParam();
     auto strip = colourCodedStrip (10, expected.stripFrames);
     strip = strip.getClippedImage ({ 0, 0, 10, expected.stripHeight });
-    lookAndFeel.setKnobFilmstrip (strip);
+    lookAndFeel.setKnobFilmstrip (Filmstrip (strip));
 
     const auto image = renderKnob (90, 95, expected.position);
     saveForReview (juce::String ("knob-") + expected.name, { image });
@@ -111,7 +111,7 @@ juce::Range<int> runThrough (const juce::Image& image, juce::Point<int> p, bool 
 
 TEST_F (LookAndFeelRender, KnobInATallNarrowBoxStaysRoundAndCentred)
 {
-    lookAndFeel.setKnobFilmstrip (colourCodedStrip (10, 128));
+    lookAndFeel.setKnobFilmstrip (Filmstrip (colourCodedStrip (10, 128)));
 
     const auto image = renderKnob (90, 200, 0.0);
     saveForReview ("knob-tall-narrow-box", { image }, 2);

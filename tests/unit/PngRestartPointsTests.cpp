@@ -12,18 +12,21 @@ namespace
 {
 using PixelTest::samePixels;
 
-// The bands decoded side by side into one image, as the editor does; null if one fails.
+// The bands' frames decoded one after the other into one image, as the
+// editor decodes them; null if one fails.
 juce::Image decodeBands (const std::vector<juce::MemoryBlock>& bands, int width, int height)
 {
     juce::Image strip (juce::Image::ARGB, width, height, true);
-    const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::readWrite);
+    juce::Graphics g (strip);
     int firstRow = 0;
     for (const auto& band : bands)
     {
-        const auto rows = PngDecoder::decode (band.getData(), band.getSize()).getHeight();
-        if (! PngDecoder::decodeInto (band.getData(), band.getSize(), pixels, firstRow))
+        const auto decoded = PngDecoder::decodeFrames (band.getData(), band.getSize(), [&] (const juce::Image& frame)
+                                                       {
+                                                           g.drawImageAt (frame, 0, firstRow);
+                                                           firstRow += frame.getHeight(); });
+        if (! decoded)
             return {};
-        firstRow += rows;
     }
     return firstRow == height ? strip : juce::Image();
 }

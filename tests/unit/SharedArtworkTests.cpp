@@ -28,7 +28,7 @@ TEST (SharedArtwork, EditorsOfEveryInstanceDrawFromOneDecodedCopy)
     EXPECT_EQ (first.panelImage().getPixelData(), second.panelImage().getPixelData());
     EXPECT_EQ (first.badgeLogoImage().getPixelData(), second.badgeLogoImage().getPixelData());
     EXPECT_EQ (first.backgroundCache().getPixelData(), second.backgroundCache().getPixelData()) << "background drawn twice";
-    EXPECT_EQ (Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData(), Artwork::acquire (Resolution::x1)->vuStrip.get().getPixelData());
+    EXPECT_EQ (&Artwork::acquire (Resolution::x1)->vuStrip.get(), &Artwork::acquire (Resolution::x1)->vuStrip.get());
 }
 
 // Decodes of each resolution since the count was made.
@@ -142,7 +142,8 @@ TEST (SharedArtwork, ReleasingTheLastInstanceWhileStillDecodingWaitsForTheDecode
     // Decoding again after the release gives complete images.
     SorvaneProcessor processor;
     const auto again = Artwork::acquire (Resolution::x1);
-    EXPECT_EQ (again->vuStrip.get().getHeight(), 28160);
+    EXPECT_EQ (again->vuStrip.get().frameCount(), 128);
+    EXPECT_EQ (again->vuStrip.get().frame (127).getBounds(), juce::Rectangle<int> (220, 220));
 }
 
 TEST (SharedArtwork, WithoutAnInstanceNothingKeepsTheArtwork)
@@ -158,7 +159,7 @@ TEST (SharedArtwork, ChangingResolutionLetsTheOtherSetGoOnceNoEditorUsesIt)
     const auto twice = Artwork::acquire (Resolution::x2);
 
     EXPECT_TRUE (designed.expired());
-    EXPECT_NE (twice->vuStrip.get().getPixelData(), nullptr);
+    EXPECT_TRUE (twice->vuStrip.get().isValid());
 }
 
 struct ArtworkSize
@@ -191,8 +192,13 @@ TEST_P (ArtworkSets, HoldEveryImageAtTheirScaleWithFramesKnownBeforeDecoding)
     EXPECT_EQ (artwork->vuFrames.frameSize, expected.vuFrame);
     EXPECT_EQ (artwork->vuFrames.frameCount, 128);
 
-    EXPECT_EQ (artwork->knobStrip.get().getBounds(), juce::Rectangle<int> (expected.knobFrame, 128 * expected.knobFrame));
-    EXPECT_EQ (artwork->vuStrip.get().getBounds(), juce::Rectangle<int> (expected.vuFrame, 128 * expected.vuFrame));
+    for (const auto& [strip, frameSize] : { std::pair (&artwork->knobStrip, expected.knobFrame), std::pair (&artwork->vuStrip, expected.vuFrame) })
+    {
+        EXPECT_EQ (strip->get().frameSize(), frameSize);
+        EXPECT_EQ (strip->get().frameCount(), 128);
+        for (const auto frame : { 0, 127 })
+            EXPECT_EQ (strip->get().frame (frame).getBounds(), juce::Rectangle<int> (frameSize, frameSize));
+    }
     EXPECT_EQ (artwork->panel.get().getBounds(), juce::Rectangle<int> (expected.panelWidth, expected.panelHeight));
     EXPECT_EQ (artwork->badgeLogo.get().getBounds(), juce::Rectangle<int> (expected.badgeWidth, expected.badgeHeight));
     EXPECT_EQ (artwork->makerLogo.get().getBounds(), juce::Rectangle<int> (expected.wordmarkWidth, expected.wordmarkHeight));

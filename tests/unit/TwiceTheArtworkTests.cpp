@@ -1,5 +1,4 @@
 #include "artwork/Artwork.h"
-#include "gui/KstLookAndFeel.h"
 #include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +9,6 @@
 namespace
 {
 using Artwork::Resolution;
-
-juce::Image frameOf (const juce::Image& strip, int index)
-{
-    return strip.getClippedImage (Kst::filmstripFrame (strip, index)).createCopy();
-}
 
 juce::Image resized (const juce::Image& image, int width, int height)
 {
@@ -65,8 +59,8 @@ std::vector<Picture> picturesToCompare()
 
     for (const auto frame : { 0, 64, 127 })
     {
-        pictures.push_back ({ "knob frame", frameOf (x1->knobStrip.get(), frame), frameOf (x2->knobStrip.get(), frame) });
-        pictures.push_back ({ "VU frame", frameOf (x1->vuStrip.get(), frame), frameOf (x2->vuStrip.get(), frame) });
+        pictures.push_back ({ "knob frame", x1->knobStrip.get().frame (frame), x2->knobStrip.get().frame (frame) });
+        pictures.push_back ({ "VU frame", x1->vuStrip.get().frame (frame), x2->vuStrip.get().frame (frame) });
     }
 
     pictures.push_back ({ "badge logo", x1->badgeLogo.get(), x2->badgeLogo.get() });
@@ -101,16 +95,5 @@ TEST (TwiceTheArtwork, EveryPictureIsTheDesignedOneWithTwiceThePixels)
 TEST (TwiceTheArtwork, TakesAtMostFourTimesTheMemory)
 {
     SorvaneProcessor holdsTheArtwork;
-    const auto bytes = [] (const ArtworkSet& set)
-    {
-        size_t total = 0;
-        for (const auto* image : { &set.makerLogo, &set.badgeLogo, &set.panel, &set.knobStrip, &set.vuStrip })
-        {
-            const juce::Image::BitmapData pixels (image->get(), juce::Image::BitmapData::readOnly);
-            total += (size_t) pixels.lineStride * (size_t) pixels.height;
-        }
-        return total;
-    };
-
-    EXPECT_LE (bytes (*Artwork::acquire (Resolution::x2)), 4 * bytes (*Artwork::acquire (Resolution::x1)));
+    EXPECT_LE (Artwork::acquire (Resolution::x2)->decodedBytes(), 4 * Artwork::acquire (Resolution::x1)->decodedBytes());
 }

@@ -1,0 +1,58 @@
+#include "artwork/FramePatch.h"
+
+#include <cstring>
+
+namespace
+{
+// Unchanged pixels inside a run cost less than starting another run.
+constexpr int unchangedPixelsWithinARun = 4;
+
+bool samePixel (const juce::uint8* a, const juce::uint8* b, int pixelStride)
+{
+    return std::memcmp (a, b, (size_t) pixelStride) == 0;
+}
+} // namespace
+
+FramePatch FramePatch::between (const juce::Image& base, const juce::Image& frame)
+{
+    FramePatch patch;
+    const juce::Image::BitmapData from (base, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData to (frame, juce::Image::BitmapData::readOnly);
+    const auto stride = to.pixelStride;
+
+    for (int y = 0; y < to.height; ++y)
+    {
+        const auto* before = from.getLinePointer (y);
+        const auto* after = to.getLinePointer (y);
+        for (int x = 0; x < to.width;)
+        {
+            if (samePixel (before + x * stride, after + x * stride, stride))
+            {
+                ++x;
+                continue;
+            }
+
+            auto end = x + 1;
+            for (auto next = end; next < to.width && next - end < unchangedPixelsWithinARun; ++next)
+                if (! samePixel (before + next * stride, after + next * stride, stride))
+                    end = next + 1;
+
+            patch.runs.push_back ({ y, x, end - x, patch.pixels.size() });
+            patch.pixels.insert (patch.pixels.end(), after + x * stride, after + end * stride);
+            x = end;
+        }
+    }
+    return patch;
+}
+
+void FramePatch::applyTo (juce::Image& copyOfBase) const
+{
+    const juce::Image::BitmapData destination (copyOfBase, juce::Image::BitmapData::readWrite);
+    for (const auto& run : runs)
+        std::memcpy (destination.getPixelPointer (run.x, run.y), pixels.data() + run.firstPixel, (size_t) (run.length * destination.pixelStride));
+}
+
+size_t FramePatch::bytes() const
+{
+    return runs.size() * sizeof (Run) + pixels.size();
+}
