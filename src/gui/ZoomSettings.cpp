@@ -1,7 +1,8 @@
 #include "gui/ZoomSettings.h"
 
 #include "gui/Zoom.h"
-#include "state/UserPresetFiles.h"
+#include "state/ConfigFolder.h"
+#include "state/SafeFileWriter.h"
 #include "state/Utf8Xml.h"
 
 namespace
@@ -14,7 +15,7 @@ namespace ZoomSettings
 {
 juce::File defaultFile()
 {
-    return UserPresetFiles::defaultFolder().getParentDirectory().getChildFile ("settings.xml");
+    return ConfigFolder::location().getChildFile ("settings.xml");
 }
 
 float load (const juce::File& file)
@@ -38,6 +39,6 @@ bool save (const juce::File& file, float zoom)
 
     juce::XmlElement document (rootTag);
     document.setAttribute (zoomAttribute, (double) Zoom::limited (zoom));
-    return UserPresetFiles::writeDocument (document, file);
+    return writeXmlSafely (document, file);
 }
 } // namespace ZoomSettings

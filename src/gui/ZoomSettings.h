@@ -2,11 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
-// The user's chosen zoom, kept in a small settings file beside the preset
-// folder, so every editor opened afterwards takes it.
+// The user's chosen zoom, kept in a small settings file in the configuration
+// folder beside the presets, so every editor opened afterwards takes it.
 namespace ZoomSettings
 {
-// settings.xml in the configuration folder that holds the preset folder.
+// settings.xml in the configuration folder (ConfigFolder).
 juce::File defaultFile();
 
 // The stored zoom, held within the editor's sizes; 100 % when the file is

@@ -45,3 +45,11 @@ bool writeFileSafely (const juce::File& target, const std::function<bool (juce::
     temporary.deleteFile();
     return false;
 }
+
+bool writeXmlSafely (const juce::XmlElement& document, const juce::File& target)
+{
+    return writeFileSafely (target, [&document] (juce::OutputStream& out)
+                            {
+                                document.writeTo (out);
+                                return true; });
+}

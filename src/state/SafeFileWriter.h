@@ -9,3 +9,6 @@
 // target only once every byte is on disk. writeContent returns false to
 // abandon the write.
 bool writeFileSafely (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writeContent);
+
+// An XML document written so; false when nothing was written.
+bool writeXmlSafely (const juce::XmlElement& document, const juce::File& target);

@@ -1,7 +1,7 @@
 #include "state/StateFormat.h"
 
+#include "state/SafeFileWriter.h"
 #include "state/StateNames.h"
-#include "state/UserPresetFiles.h"
 #include "state/Utf8Xml.h"
 #include "state/XmlToTree.h"
 
@@ -99,7 +99,7 @@ Reading readBlob (const void* data, int sizeInBytes, const juce::Identifier& sta
 bool writePresetFile (const juce::ValueTree& state, const juce::File& file)
 {
     const auto document = documentOf (state);
-    return document != nullptr && UserPresetFiles::writeDocument (*document, file);
+    return document != nullptr && writeXmlSafely (*document, file);
 }
 
 Reading readPresetFile (const juce::File& file, const juce::Identifier& stateType)

@@ -1,7 +1,7 @@
 #include "state/UserPresetFiles.h"
 
+#include "state/ConfigFolder.h"
 #include "state/PresetNameOrder.h"
-#include "state/SafeFileWriter.h"
 
 #include <algorithm>
 
@@ -9,12 +9,7 @@ namespace UserPresetFiles
 {
 juce::File defaultFolder()
 {
-    // JUCE's user application data folder is always ~/.config on Linux; the
-    // XDG base directory rules say a relative XDG_CONFIG_HOME must be ignored.
-    const auto xdg = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
-    const auto configHome = juce::File::isAbsolutePath (xdg) ? juce::File (xdg)
-                                                             : juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (".config");
-    return configHome.getChildFile (JucePlugin_Manufacturer).getChildFile (JucePlugin_Name).getChildFile ("Presets");
+    return ConfigFolder::location().getChildFile ("Presets");
 }
 
 juce::String legalFileName (const juce::String& name)
@@ -50,13 +45,5 @@ juce::StringArray listNames (const juce::File& folder)
 
     std::sort (names.begin(), names.end(), PresetNameOrder::comesBefore);
     return names;
-}
-
-bool writeDocument (const juce::XmlElement& document, const juce::File& file)
-{
-    return writeFileSafely (file, [&document] (juce::OutputStream& out)
-                            {
-                                document.writeTo (out);
-                                return true; });
 }
 } // namespace UserPresetFiles

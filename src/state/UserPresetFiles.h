@@ -8,9 +8,8 @@ namespace UserPresetFiles
 {
 inline constexpr const char* extension = ".ksdly";
 
-// $XDG_CONFIG_HOME (or ~/.config)/Kestrune/Sorvane/Presets, maker and name as
-// the build gives them: one folder for every instance, and for the offline
-// renderer too.
+// Presets in the configuration folder (ConfigFolder): one folder for every
+// instance, and for the offline renderer too.
 juce::File defaultFolder();
 
 // The name with every character some file system refuses removed, cut to
@@ -23,7 +22,4 @@ juce::File fileFor (const juce::File& folder, const juce::String& presetName);
 // Display names of the presets in the folder, in the one preset name order
 // (PresetNameOrder).
 juce::StringArray listNames (const juce::File& folder);
-
-// Replaces the file whole or leaves it untouched; false when nothing was written.
-bool writeDocument (const juce::XmlElement& document, const juce::File& file);
 } // namespace UserPresetFiles
