@@ -8,14 +8,16 @@
 # and reopened, the reopened instance's own state holding the preset.
 # Everything Ardour writes stays in a temporary folder.
 #
-# Usage: ardour-session-test.sh path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2
-# (VERSION: the build's). Exits 77 (skipped) when Ardour 7 is not installed.
+# Usage: ardour-session-test.sh path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2 path/to/sorvane-render
+# (VERSION: the build's; the renderer lists the parameters Ardour must show).
+# Exits 77 (skipped) when Ardour 7 is not installed.
 set -euo pipefail
 
-usage="usage: $0 path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2"
+usage="usage: $0 path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2 path/to/sorvane-render"
 bundle=${1:?$usage}
 version=${2:?$usage}
 lv2_bundle=${3:?$usage}
+render=${4:?$usage}
 # 1. The set-up, Ardour's scanner caching the bundle among it.
 . "$(dirname "$0")/ardour-setup.sh"
 
@@ -58,9 +60,10 @@ LUA
 run_session "$work/session.lua" "$work/session" "the session"
 
 expect_line "plugin Sorvane by Kestrune" "Ardour loaded something else"
-expect_line "count 19" "Ardour sees the wrong number of parameters"
-names=("Bypass" "Sync" "Division" "Time" "Mode" "Feedback" "Tone" "HPF" "Mod Depth" "Mod Rate"
-    "Saturation" "Ducking" "Mix" "Output" "Duck Source" "Duck Attack" "Duck Release" "Duck Sens" "Time Change")
+# The names in host order, as the renderer lists them: "  ID  Name  range...".
+mapfile -t names < <(timeout 60 "$render" --list --plugin "$bundle" | sed -n '/^Parameters/,/^$/s/^  [^ ]* *\(.*\)/\1/p' | sed 's/  .*//')
+[ "${#names[@]}" -gt 0 ] || fail "sorvane-render --list named no parameters"
+expect_line "count ${#names[@]}" "Ardour sees the wrong number of parameters"
 for i in "${!names[@]}"; do
     expect_line "param $i ${names[$i]}" "parameter $i is missing or misnamed"
 done

@@ -174,7 +174,7 @@ Outputs renderBoth (const Scenario& scenario, const std::vector<Change>& changes
     const int lengthSamples = (int) (lengthSeconds * sampleRate);
     double bpm = 128.0;
     RawParameters raw;
-    raw.mode = (float) scenario.mode;
+    raw.of (Param::mode) = (float) scenario.mode;
     for (const auto& s : changes.front().settings)
         EXPECT_TRUE (raw.set (s.id, s.value)) << s.id;
 

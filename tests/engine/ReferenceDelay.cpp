@@ -25,9 +25,9 @@ void resetTo (Smoother& s, double rate, double seconds, float value)
 
 float ReferenceDelay::targetMs (const RawParameters& p, double bpm) const
 {
-    float ms = p.timeMs;
-    if (p.sync >= 0.5f)
-        ms = (float) ((60000.0 / std::max (bpm, 1.0)) * quarters[juce::jlimit (0, 7, (int) p.division)]);
+    float ms = p.of (Param::timeMs);
+    if (p.of (Param::sync) >= 0.5f)
+        ms = (float) ((60000.0 / std::max (bpm, 1.0)) * quarters[juce::jlimit (0, 7, (int) p.of (Param::division))]);
     return ms < 1.0f ? 1.0f : std::min (2000.0f, ms);
 }
 
@@ -69,27 +69,27 @@ void ReferenceDelay::prepare (double sampleRate, int maximumBlockSize, const Raw
     for (auto* f : { &lowCutL, &lowCutR })
     {
         f->setType (juce::dsp::StateVariableTPTFilterType::highpass);
-        f->setCutoffFrequency (lowCutCutoff (p.lowCut));
+        f->setCutoffFrequency (lowCutCutoff (p.of (Param::lowCut)));
         f->reset();
     }
     for (auto* f : { &toneL, &toneR })
     {
         f->setType (juce::dsp::StateVariableTPTFilterType::lowpass);
-        f->setCutoffFrequency (toneCutoff (p.tone));
+        f->setCutoffFrequency (toneCutoff (p.of (Param::tone)));
         f->reset();
     }
 
-    resetTo (mixS, rate, 0.02, p.mix * 0.01f);
-    resetTo (gainS, rate, 0.02, gainFor (p.outputDb));
-    resetTo (feedbackS, rate, 0.02, p.feedback * 0.01f);
-    resetTo (depthS, rate, 0.02, p.modDepth);
-    resetTo (duckS, rate, 0.02, p.ducking);
+    resetTo (mixS, rate, 0.02, p.of (Param::mix) * 0.01f);
+    resetTo (gainS, rate, 0.02, gainFor (p.of (Param::outputDb)));
+    resetTo (feedbackS, rate, 0.02, p.of (Param::feedback) * 0.01f);
+    resetTo (depthS, rate, 0.02, p.of (Param::modDepth));
+    resetTo (duckS, rate, 0.02, p.of (Param::ducking));
     resetTo (delayS, rate, 0.08, targetMs (p, bpm));
-    resetTo (bypassS, rate, 0.01, p.bypass >= 0.5f ? 1.0f : 0.0f);
-    resetTo (toneS, rate, 0.03, toneCutoff (p.tone));
-    resetTo (lowCutS, rate, 0.03, lowCutCutoff (p.lowCut));
+    resetTo (bypassS, rate, 0.01, p.of (Param::bypass) >= 0.5f ? 1.0f : 0.0f);
+    resetTo (toneS, rate, 0.03, toneCutoff (p.of (Param::tone)));
+    resetTo (lowCutS, rate, 0.03, lowCutCutoff (p.of (Param::lowCut)));
 
-    amount = p.saturation;
+    amount = p.of (Param::saturation);
     drive = 1.0f + 6.0f * amount;
     makeupTarget = makeup (amount, drive);
     resetTo (makeupS, rate, 0.01, makeupTarget);
@@ -136,22 +136,22 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
     }
 
     setTarget (delayS, targetMs (p, bpm));
-    setTarget (bypassS, p.bypass >= 0.5f ? 1.0f : 0.0f);
-    setTarget (mixS, p.mix * 0.01f);
-    setTarget (gainS, gainFor (p.outputDb));
-    setTarget (feedbackS, p.feedback * 0.01f);
-    setTarget (toneS, toneCutoff (p.tone));
-    setTarget (lowCutS, lowCutCutoff (p.lowCut));
-    setTarget (depthS, p.modDepth);
-    setTarget (duckS, p.ducking);
+    setTarget (bypassS, p.of (Param::bypass) >= 0.5f ? 1.0f : 0.0f);
+    setTarget (mixS, p.of (Param::mix) * 0.01f);
+    setTarget (gainS, gainFor (p.of (Param::outputDb)));
+    setTarget (feedbackS, p.of (Param::feedback) * 0.01f);
+    setTarget (toneS, toneCutoff (p.of (Param::tone)));
+    setTarget (lowCutS, lowCutCutoff (p.of (Param::lowCut)));
+    setTarget (depthS, p.of (Param::modDepth));
+    setTarget (duckS, p.of (Param::ducking));
 
-    const float saturationTarget = juce::jlimit (0.0f, 1.0f, p.saturation);
-    const int source = (int) p.duckSource;
-    const float aC = std::exp (-1.0f / (std::max (p.duckAttack, 0.1f) * 0.001f * (float) rate));
-    const float rC = std::exp (-1.0f / (std::max (p.duckRelease, 10.0f) * 0.001f * (float) rate));
-    const int mode = (int) p.mode;
+    const float saturationTarget = juce::jlimit (0.0f, 1.0f, p.of (Param::saturation));
+    const int source = (int) p.of (Param::duckSource);
+    const float aC = std::exp (-1.0f / (std::max (p.of (Param::duckAttack), 0.1f) * 0.001f * (float) rate));
+    const float rC = std::exp (-1.0f / (std::max (p.of (Param::duckRelease), 10.0f) * 0.001f * (float) rate));
+    const int mode = (int) p.of (Param::mode);
     const float w = 6.2831855f / (float) rate;
-    const float inc[4] = { w * p.modRate, w * p.modRate * 0.85f, w * 5.3f, w * 6.7f };
+    const float inc[4] = { w * p.of (Param::modRate), w * p.of (Param::modRate) * 0.85f, w * 5.3f, w * 6.7f };
 
     float* left = main.getWritePointer (0);
     float* right = stereo ? main.getWritePointer (1) : nullptr;
@@ -244,7 +244,7 @@ void ReferenceDelay::process (juce::AudioBuffer<float>& main, const juce::AudioB
         else
             envelope += (e - envelope) * (1.0f - rC);
         const float L = envelope > 0.0f ? std::max (20.0f * std::log10 (envelope), -60.0f) : -60.0f;
-        const float tt = juce::jlimit (0.0f, 1.0f, (L + p.duckSens + 48.0f) / 48.0f);
+        const float tt = juce::jlimit (0.0f, 1.0f, (L + p.of (Param::duckSens) + 48.0f) / 48.0f);
         const float d = duckS.getNextValue() * tt;
         const float g = 1.0f - d;
 

@@ -1,40 +1,66 @@
 #pragma once
 
+#include "ExpectedParameters.h"
+
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 // A value away from the default for every parameter, on its step: the real
-// value the plug-in stores and the text a host shows for it.
+// value the plug-in stores and the text a host shows for it, made from the
+// contract's rows.
 namespace Changed
 {
 struct Value
 {
     const char* id;
     float real;
-    const char* text;
+    std::string text;
 
     bool isBypass() const { return std::string (id) == "bypass"; }
 };
 
-inline const std::vector<Value> values = {
-    { "bypass", 1.0f, "On" },
-    { "sync", 0.0f, "Off" },
-    { "division", 6.0f, "1/16" },
-    { "timeMs", 812.3f, "812.3" },
-    { "mode", 3.0f, "Mid/Side" },
-    { "feedback", 71.4f, "71.4" },
-    { "tone", 2345.0f, "2345" },
-    { "hpf", 333.0f, "333" },
-    { "modDepth", 6.66f, "6.66" },
-    { "modRate", 1.234f, "1.234" },
-    { "saturation", 0.777f, "0.777" },
-    { "ducking", 0.5f, "0.500" },
-    { "mix", 63.2f, "63.2" },
-    { "outputDb", -7.5f, "-7.5" },
-    { "duckSource", 1.0f, "External SC" },
-    { "duckAttack", 12.3f, "12.3" },
-    { "duckRelease", 456.0f, "456" },
-    { "duckSens", -3.3f, "-3.3" },
-    { "timeChange", 1.0f, "Fade" },
-};
+// The digits after the point in a text as the host shows it ("375.0": 1).
+inline int decimalsOf (const std::string& text)
+{
+    const auto point = text.find ('.');
+    return point == std::string::npos ? 0 : (int) (text.size() - point - 1);
+}
+
+// A switch turned over; a choice at the other end of its list from the
+// default; a number on its step a little over 70 % of the way up its range,
+// where it falls between round values, shown with the default's decimals.
+inline Value changedFrom (const Expected::Parameter& p)
+{
+    switch (p.kind)
+    {
+        case Expected::Kind::boolean:
+        {
+            const auto on = p.defaultValue < 0.5f;
+            return { p.id, on ? 1.0f : 0.0f, on ? "On" : "Off" };
+        }
+        case Expected::Kind::choice:
+        {
+            const auto last = p.choices.size() - 1;
+            const auto index = p.defaultValue == (float) last ? 0 : last;
+            return { p.id, (float) index, p.choices[index] };
+        }
+        case Expected::Kind::real:
+            break;
+    }
+    const auto steps = std::round ((p.end - p.start) * 0.7071f / p.step);
+    const auto real = p.start + steps * p.step;
+    char text[32];
+    std::snprintf (text, sizeof (text), "%.*f", decimalsOf (p.defaultText), (double) real);
+    return { p.id, real, text };
+}
+
+inline const std::vector<Value> values = []
+{
+    std::vector<Value> result;
+    for (const auto& parameter : Expected::parameters)
+        result.push_back (changedFrom (parameter));
+    return result;
+}();
 } // namespace Changed

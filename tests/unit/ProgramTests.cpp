@@ -4,46 +4,71 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace
 {
-// The parameters a preset carries, in the order of the values below.
+// The parameters a preset carries, in host order.
 const auto presetIDs = Expected::ids (false);
-constexpr size_t presetValueCount = 18; // all but bypass
 
 struct ExpectedRow
 {
     const char* name;
-    float values[presetValueCount];
+    // What the row sets away from the parameters' defaults.
+    std::map<std::string, float> changed;
+
+    // Every value the row carries, in the order of presetIDs.
+    std::vector<float> values() const
+    {
+        std::vector<float> result;
+        for (const auto* id : presetIDs)
+        {
+            const auto found = changed.find (id);
+            result.push_back (found != changed.end() ? found->second : defaultOf (id));
+        }
+        return result;
+    }
+
+    static float defaultOf (const std::string& id)
+    {
+        for (const auto& parameter : Expected::parameters)
+            if (parameter.id == id)
+                return parameter.defaultValue;
+        ADD_FAILURE() << "no parameter " << id;
+        return std::nanf ("");
+    }
 };
 
-// The factory table as it must load, written out independently of the plug-in's.
+// The factory table as it must load, written out independently of the
+// plug-in's: each row by what it sets away from the contract's defaults, so
+// a parameter every row leaves at its default needs nothing here.
 // clang-format off
 const ExpectedRow expectedRows[] = {
-    //                             sync div timeMs  mode  fb     tone      hpf     depth rate   sat    duck   mix    out src atk   rel     sens change
-    { "Init (Dotted 1/8)",       { 1,   4,  375.0f, 1,    35.0f, 6000.0f,  120.0f, 2.5f, 0.13f, 0.25f, 0.0f,  21.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Trance Lead Dotted",      { 1,   4,  375.0f, 1,    42.0f, 5500.0f,  150.0f, 3.0f, 0.11f, 0.3f,  0.0f,  19.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Lead Triplet",            { 1,   5,  375.0f, 1,    38.0f, 6500.0f,  180.0f, 2.0f, 0.13f, 0.2f,  0.0f,  18.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Lead Wide Ping",          { 1,   4,  375.0f, 1,    45.0f, 7000.0f,  100.0f, 4.0f, 0.09f, 0.35f, 0.0f,  24.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Lead Cross Wide",         { 1,   4,  375.0f, 2,    40.0f, 6500.0f,  130.0f, 3.5f, 0.1f,  0.28f, 0.0f,  22.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Lead M/S Ethereal",       { 1,   1,  750.0f, 3,    50.0f, 5000.0f,  100.0f, 4.5f, 0.08f, 0.32f, 0.0f,  26.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pluck Dotted 1/16",       { 1,   7,  375.0f, 1,    30.0f, 8000.0f,  200.0f, 1.5f, 0.17f, 0.15f, 0.0f,  14.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pluck Tight",             { 1,   6,  187.5f, 1,    25.0f, 9000.0f,  250.0f, 1.0f, 0.2f,  0.1f,  0.0f,  13.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pluck Cross Rhythmic",    { 1,   7,  187.5f, 2,    28.0f, 7500.0f,  180.0f, 2.0f, 0.15f, 0.18f, 0.0f,  15.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pad Wide",                { 1,   1,  750.0f, 0,    55.0f, 4000.0f,  80.0f,  5.0f, 0.07f, 0.2f,  0.0f,  27.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pad Long Stereo",         { 1,   1,  750.0f, 0,    65.0f, 3500.0f,  60.0f,  6.0f, 0.05f, 0.25f, 0.0f,  31.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pad Cross Ambient",       { 1,   2,  750.0f, 2,    58.0f, 4500.0f,  90.0f,  5.5f, 0.06f, 0.22f, 0.0f,  29.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Pad M/S Wide",            { 1,   1,  1000.0f, 3,   62.0f, 3800.0f,  70.0f,  6.5f, 0.04f, 0.28f, 0.0f,  33.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Throw Last Note",         { 0,   4,  375.0f, 1,    70.0f, 6000.0f,  120.0f, 3.0f, 0.13f, 0.3f,  0.0f,  41.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Throw Ducking",           { 0,   4,  375.0f, 1,    60.0f, 5500.0f,  150.0f, 3.0f, 0.13f, 0.3f,  0.7f,  33.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Throw Cross Build",       { 0,   4,  375.0f, 2,    65.0f, 5800.0f,  140.0f, 3.5f, 0.12f, 0.35f, 0.0f,  38.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Dub Wide",                { 1,   2,  375.0f, 1,    75.0f, 3000.0f,  200.0f, 6.0f, 0.07f, 0.5f,  0.0f,  50.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Slapback",                { 0,   6,  120.0f, 0,    20.0f, 12000.0f, 300.0f, 0.5f, 0.3f,  0.0f,  0.0f,  11.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Cross Stereo Width",      { 1,   4,  375.0f, 2,    38.0f, 6800.0f,  110.0f, 3.0f, 0.11f, 0.25f, 0.0f,  23.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "M/S Side Only",           { 1,   4,  375.0f, 3,    42.0f, 7200.0f,  160.0f, 4.0f, 0.09f, 0.3f,  0.0f,  25.0f, 0,  0,  5.0f, 120.0f, 0, 0 } },
-    { "Kick SC Lead",            { 1,   4,  375.0f, 1,    40.0f, 6000.0f,  150.0f, 2.5f, 0.13f, 0.25f, 0.85f, 24.0f, 0,  1,  3.0f, 180.0f, 0, 0 } },
-    { "Kick SC Pad",             { 1,   1,  750.0f, 0,    60.0f, 3800.0f,  80.0f,  5.0f, 0.06f, 0.25f, 0.75f, 30.0f, 0,  1,  4.0f, 260.0f, 0, 0 } },
-    { "Kick SC Cross",           { 1,   4,  375.0f, 2,    43.0f, 6200.0f,  140.0f, 3.0f, 0.12f, 0.27f, 0.8f,  26.0f, 0,  1,  3.5f, 200.0f, 0, 0 } },
-    { "Kick SC M/S",             { 1,   1,  750.0f, 3,    55.0f, 4200.0f,  90.0f,  5.0f, 0.07f, 0.24f, 0.78f, 31.0f, 0,  1,  4.0f, 240.0f, 0, 0 } },
+    { "Init (Dotted 1/8)", {} },
+    { "Trance Lead Dotted", { { "feedback", 42.0f }, { "tone", 5500.0f }, { "hpf", 150.0f }, { "modDepth", 3.0f }, { "modRate", 0.11f }, { "saturation", 0.3f }, { "mix", 19.0f } } },
+    { "Lead Triplet", { { "division", 5 }, { "feedback", 38.0f }, { "tone", 6500.0f }, { "hpf", 180.0f }, { "modDepth", 2.0f }, { "saturation", 0.2f }, { "mix", 18.0f } } },
+    { "Lead Wide Ping", { { "feedback", 45.0f }, { "tone", 7000.0f }, { "hpf", 100.0f }, { "modDepth", 4.0f }, { "modRate", 0.09f }, { "saturation", 0.35f }, { "mix", 24.0f } } },
+    { "Lead Cross Wide", { { "mode", 2 }, { "feedback", 40.0f }, { "tone", 6500.0f }, { "hpf", 130.0f }, { "modDepth", 3.5f }, { "modRate", 0.1f }, { "saturation", 0.28f }, { "mix", 22.0f } } },
+    { "Lead M/S Ethereal", { { "division", 1 }, { "timeMs", 750.0f }, { "mode", 3 }, { "feedback", 50.0f }, { "tone", 5000.0f }, { "hpf", 100.0f }, { "modDepth", 4.5f }, { "modRate", 0.08f }, { "saturation", 0.32f }, { "mix", 26.0f } } },
+    { "Pluck Dotted 1/16", { { "division", 7 }, { "feedback", 30.0f }, { "tone", 8000.0f }, { "hpf", 200.0f }, { "modDepth", 1.5f }, { "modRate", 0.17f }, { "saturation", 0.15f }, { "mix", 14.0f } } },
+    { "Pluck Tight", { { "division", 6 }, { "timeMs", 187.5f }, { "feedback", 25.0f }, { "tone", 9000.0f }, { "hpf", 250.0f }, { "modDepth", 1.0f }, { "modRate", 0.2f }, { "saturation", 0.1f }, { "mix", 13.0f } } },
+    { "Pluck Cross Rhythmic", { { "division", 7 }, { "timeMs", 187.5f }, { "mode", 2 }, { "feedback", 28.0f }, { "tone", 7500.0f }, { "hpf", 180.0f }, { "modDepth", 2.0f }, { "modRate", 0.15f }, { "saturation", 0.18f }, { "mix", 15.0f } } },
+    { "Pad Wide", { { "division", 1 }, { "timeMs", 750.0f }, { "mode", 0 }, { "feedback", 55.0f }, { "tone", 4000.0f }, { "hpf", 80.0f }, { "modDepth", 5.0f }, { "modRate", 0.07f }, { "saturation", 0.2f }, { "mix", 27.0f } } },
+    { "Pad Long Stereo", { { "division", 1 }, { "timeMs", 750.0f }, { "mode", 0 }, { "feedback", 65.0f }, { "tone", 3500.0f }, { "hpf", 60.0f }, { "modDepth", 6.0f }, { "modRate", 0.05f }, { "mix", 31.0f } } },
+    { "Pad Cross Ambient", { { "division", 2 }, { "timeMs", 750.0f }, { "mode", 2 }, { "feedback", 58.0f }, { "tone", 4500.0f }, { "hpf", 90.0f }, { "modDepth", 5.5f }, { "modRate", 0.06f }, { "saturation", 0.22f }, { "mix", 29.0f } } },
+    { "Pad M/S Wide", { { "division", 1 }, { "timeMs", 1000.0f }, { "mode", 3 }, { "feedback", 62.0f }, { "tone", 3800.0f }, { "hpf", 70.0f }, { "modDepth", 6.5f }, { "modRate", 0.04f }, { "saturation", 0.28f }, { "mix", 33.0f } } },
+    { "Throw Last Note", { { "sync", 0 }, { "feedback", 70.0f }, { "modDepth", 3.0f }, { "saturation", 0.3f }, { "mix", 41.0f } } },
+    { "Throw Ducking", { { "sync", 0 }, { "feedback", 60.0f }, { "tone", 5500.0f }, { "hpf", 150.0f }, { "modDepth", 3.0f }, { "saturation", 0.3f }, { "ducking", 0.7f }, { "mix", 33.0f } } },
+    { "Throw Cross Build", { { "sync", 0 }, { "mode", 2 }, { "feedback", 65.0f }, { "tone", 5800.0f }, { "hpf", 140.0f }, { "modDepth", 3.5f }, { "modRate", 0.12f }, { "saturation", 0.35f }, { "mix", 38.0f } } },
+    { "Dub Wide", { { "division", 2 }, { "feedback", 75.0f }, { "tone", 3000.0f }, { "hpf", 200.0f }, { "modDepth", 6.0f }, { "modRate", 0.07f }, { "saturation", 0.5f }, { "mix", 50.0f } } },
+    { "Slapback", { { "sync", 0 }, { "division", 6 }, { "timeMs", 120.0f }, { "mode", 0 }, { "feedback", 20.0f }, { "tone", 12000.0f }, { "hpf", 300.0f }, { "modDepth", 0.5f }, { "modRate", 0.3f }, { "saturation", 0.0f }, { "mix", 11.0f } } },
+    { "Cross Stereo Width", { { "mode", 2 }, { "feedback", 38.0f }, { "tone", 6800.0f }, { "hpf", 110.0f }, { "modDepth", 3.0f }, { "modRate", 0.11f }, { "mix", 23.0f } } },
+    { "M/S Side Only", { { "mode", 3 }, { "feedback", 42.0f }, { "tone", 7200.0f }, { "hpf", 160.0f }, { "modDepth", 4.0f }, { "modRate", 0.09f }, { "saturation", 0.3f }, { "mix", 25.0f } } },
+    { "Kick SC Lead", { { "feedback", 40.0f }, { "hpf", 150.0f }, { "ducking", 0.85f }, { "mix", 24.0f }, { "duckSource", 1 }, { "duckAttack", 3.0f }, { "duckRelease", 180.0f } } },
+    { "Kick SC Pad", { { "division", 1 }, { "timeMs", 750.0f }, { "mode", 0 }, { "feedback", 60.0f }, { "tone", 3800.0f }, { "hpf", 80.0f }, { "modDepth", 5.0f }, { "modRate", 0.06f }, { "ducking", 0.75f }, { "mix", 30.0f }, { "duckSource", 1 }, { "duckAttack", 4.0f }, { "duckRelease", 260.0f } } },
+    { "Kick SC Cross", { { "mode", 2 }, { "feedback", 43.0f }, { "tone", 6200.0f }, { "hpf", 140.0f }, { "modDepth", 3.0f }, { "modRate", 0.12f }, { "saturation", 0.27f }, { "ducking", 0.8f }, { "mix", 26.0f }, { "duckSource", 1 }, { "duckAttack", 3.5f }, { "duckRelease", 200.0f } } },
+    { "Kick SC M/S", { { "division", 1 }, { "timeMs", 750.0f }, { "mode", 3 }, { "feedback", 55.0f }, { "tone", 4200.0f }, { "hpf", 90.0f }, { "modDepth", 5.0f }, { "modRate", 0.07f }, { "saturation", 0.24f }, { "ducking", 0.78f }, { "mix", 31.0f }, { "duckSource", 1 }, { "duckAttack", 4.0f }, { "duckRelease", 240.0f } } },
 };
 // clang-format on
 
@@ -75,22 +100,23 @@ void expectRowApplied (SorvaneProcessor& processor, const ExpectedRow& row)
     EXPECT_FALSE (processor.presetManager.isCurrentUserPreset());
     // Exact up to the ulp that snapping to a 0.001 step can add (0.35 becomes
     // 0.001f * 350).
-    for (size_t i = 0; i < presetValueCount; ++i)
-        EXPECT_FLOAT_EQ (rawValue (processor, presetIDs[i]), row.values[i]) << row.name << ": " << presetIDs[i];
+    const auto values = row.values();
+    for (size_t i = 0; i < presetIDs.size(); ++i)
+        EXPECT_FLOAT_EQ (rawValue (processor, presetIDs[i]), values[i]) << row.name << ": " << presetIDs[i];
 }
 } // namespace
 
 TEST (FactoryPresets, TableHoldsTheTwentyFourExpectedRows)
 {
     const auto& table = PresetManager::factory();
-    ASSERT_EQ (presetIDs.size(), presetValueCount);
+    ASSERT_EQ (presetIDs.size(), std::size (table.front().values));
     ASSERT_EQ (table.size(), std::size (expectedRows));
     for (size_t row = 0; row < table.size(); ++row)
     {
         EXPECT_STREQ (table[row].name, expectedRows[row].name);
-        const auto values = valuesOf (table[row]);
-        for (size_t i = 0; i < presetValueCount; ++i)
-            EXPECT_EQ (values[i], expectedRows[row].values[i]) << table[row].name << ": " << presetIDs[i];
+        const auto values = valuesOf (table[row]), expected = expectedRows[row].values();
+        for (size_t i = 0; i < presetIDs.size(); ++i)
+            EXPECT_EQ (values[i], expected[i]) << table[row].name << ": " << presetIDs[i];
     }
 }
 
@@ -98,7 +124,7 @@ TEST (FactoryPresets, RowZeroEqualsTheParameterDefaults)
 {
     SorvaneProcessor processor;
     const auto rowZero = valuesOf (PresetManager::factory().front());
-    for (size_t i = 0; i < presetValueCount; ++i)
+    for (size_t i = 0; i < presetIDs.size(); ++i)
     {
         const auto* parameter = processor.parameters.getParameter (presetIDs[i]);
         EXPECT_FLOAT_EQ (parameter->convertFrom0to1 (parameter->getDefaultValue()), rowZero[i]) << presetIDs[i];
