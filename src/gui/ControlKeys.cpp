@@ -121,10 +121,18 @@ bool ControlKeys::keyPressed (const juce::KeyPress& key, juce::Component* contro
         return true;
     }
 
+    if (auto* step = stepOfHistory (key))
+    {
+        if (*step != nullptr)
+            (*step)();
+        return true;
+    }
+
     if (auto* knob = dynamic_cast<juce::Slider*> (control))
     {
         if (const auto value = knobValueAfterKey (*knob, key))
         {
+            touch (*knob, true);
             knob->setValue (*value, juce::sendNotificationSync);
             return true;
         }
@@ -134,11 +142,13 @@ bool ControlKeys::keyPressed (const juce::KeyPress& key, juce::Component* contro
     {
         if (auto* box = dynamic_cast<juce::ComboBox*> (control))
         {
+            touch (*box, false);
             box->showPopup();
             return true;
         }
         if (auto* button = dynamic_cast<juce::Button*> (control))
         {
+            touch (*button, false);
             button->triggerClick();
             return true;
         }
@@ -149,6 +159,22 @@ bool ControlKeys::keyPressed (const juce::KeyPress& key, juce::Component* contro
     if (passToHost != nullptr)
         passToHost (key);
     return true;
+}
+
+void ControlKeys::touch (juce::Component& control, bool partOfABurst)
+{
+    if (onTouch != nullptr)
+        onTouch (control, partOfABurst);
+}
+
+std::function<void()>* ControlKeys::stepOfHistory (const juce::KeyPress& key)
+{
+    const auto ctrl = juce::ModifierKeys::ctrlModifier, shift = juce::ModifierKeys::shiftModifier;
+    if (key == juce::KeyPress ('z', ctrl, 0))
+        return &onUndo;
+    if (key == juce::KeyPress ('z', ctrl | shift, 0) || key == juce::KeyPress ('y', ctrl, 0))
+        return &onRedo;
+    return nullptr;
 }
 
 juce::Component* ControlTraverser::getNextComponent (juce::Component* current)

@@ -10,7 +10,8 @@
 // controls in reading order; a focused knob moves on the arrows (1 % of its
 // travel, 0.1 % with Shift), PageUp / PageDown (10 %) and Home / End (its
 // ends); Enter opens a focused box or presses a focused button; Escape hands
-// the keyboard back. Every other key, Space above all, is the host's.
+// the keyboard back; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo. Every
+// other key, Space above all, is the host's.
 class ControlKeys : public juce::KeyListener
 {
 public:
@@ -29,9 +30,16 @@ public:
     std::function<bool (const juce::KeyPress&)> passToHost;
     // Gives the keyboard back to the host.
     std::function<void()> releaseKeyboard;
+    // A control the keys change; keys on a knob come in bursts.
+    std::function<void (juce::Component& control, bool partOfABurst)> onTouch;
+    // Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y.
+    std::function<void()> onUndo, onRedo;
 
 private:
     void focusNext (juce::Component& from, bool forwards);
+    void touch (juce::Component& control, bool partOfABurst);
+    // The undo or redo a key asks for, or nothing.
+    std::function<void()>* stepOfHistory (const juce::KeyPress& key);
 
     std::vector<juce::Component*> order;
 };

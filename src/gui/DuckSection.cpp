@@ -1,6 +1,6 @@
 #include "gui/DuckSection.h"
 
-#include "state/ControlHints.h"
+#include "parameters/ControlHints.h"
 
 #include "gui/EditorLayout.h"
 #include "gui/KstLookAndFeel.h"

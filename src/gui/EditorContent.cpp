@@ -1,13 +1,15 @@
 #include "gui/EditorContent.h"
 
-#include "state/ControlHints.h"
+#include "parameters/ControlHints.h"
 
 EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     : presetBar (face.presets),
       timeSection (face.parameters, face.gestures, face.feed),
       toneSection (face.parameters),
       duckSection (face.parameters, face.feed),
-      meterColumn (face.parameters, face.feed)
+      meterColumn (face.parameters, face.feed),
+      editBar (face.edits),
+      edits (face.edits)
 {
     setComponentID ("content");
 
@@ -19,6 +21,7 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
     logoButton.setComponentID ("logoButton");
     logoGlowSpill.setComponentID ("logoGlowSpill");
     zoomControl.setComponentID ("zoomControl");
+    editBar.setComponentID ("editBar");
 
     for (auto* component : std::initializer_list<juce::Component*> { &presetBar, &timeSection, &toneSection, &duckSection, &meterColumn })
         addAndMakeVisible (component);
@@ -34,6 +37,7 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
         if (onZoomChosen != nullptr)
             onZoomChosen (zoom);
     };
+    addAndMakeVisible (editBar);
     zoomControl.setTooltip (ControlHints::hintFor (ControlHints::editorSize));
     addAndMakeVisible (zoomControl);
 
@@ -58,8 +62,23 @@ void EditorContent::setUpKeyboard()
     for (auto&& controls : { presetBar.keyboardControls(), timeSection.keyboardControls(), toneSection.keyboardControls(), duckSection.keyboardControls() })
         order.insert (order.end(), controls.begin(), controls.end());
     order.push_back (&meterColumn.outputControl());
+    for (auto* control : editBar.keyboardControls())
+        order.push_back (control);
     order.push_back (&zoomControl);
     controlKeys.setControls (std::move (order));
+
+    controlKeys.onTouch = [this] (juce::Component& control, bool partOfABurst)
+    { edits.touched (&control, partOfABurst); };
+    controlKeys.onUndo = [this]
+    {
+        edits.undo();
+        editBar.refresh();
+    };
+    controlKeys.onRedo = [this]
+    {
+        edits.redo();
+        editBar.refresh();
+    };
 
     addChildComponent (focusRing);
     addChildComponent (hintBubble);
@@ -138,10 +157,25 @@ void EditorContent::layOutFooter()
     // Left of the logo, centred in the footer's height.
     constexpr int zoomWidth = 60, zoomHeight = 22, zoomGap = 12;
     zoomControl.setBounds (logoButton.getX() - zoomGap - zoomWidth, footer.getCentreY() - zoomHeight / 2, zoomWidth, zoomHeight);
+
+    // In the middle of the footer, between the name and the size box.
+    editBar.setBounds (footer.getCentreX() - EditBar::width / 2, footer.getCentreY() - zoomHeight / 2, EditBar::width, zoomHeight);
+}
+
+bool EditorContent::editGoesOn() const
+{
+    if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+        return true;
+    for (auto* control : controlKeys.controls())
+        if (auto* box = dynamic_cast<juce::ComboBox*> (control); box != nullptr && box->isPopupActive())
+            return true;
+    return false;
 }
 
 void EditorContent::refresh()
 {
+    edits.tick (editGoesOn());
+    editBar.refresh();
     meterColumn.refresh();
     timeSection.refresh();
     duckSection.refresh();

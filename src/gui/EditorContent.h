@@ -5,6 +5,7 @@
 #include "gui/ControlKeys.h"
 #include "gui/DisplayComponents.h"
 #include "gui/DuckSection.h"
+#include "gui/EditBar.h"
 #include "gui/EditorBackground.h"
 #include "gui/EditorLayout.h"
 #include "gui/FocusRing.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     void setUpKeyboard();
+    // Whether an edit is still going on: a drag, a box's open list.
+    bool editGoesOn() const;
     void layOutFooter();
 
     EditorBackground background;
@@ -64,6 +67,8 @@ private:
     DuckSection duckSection;
     MeterColumn meterColumn;
     ZoomControl zoomControl;
+    EditBar editBar;
+    UserEdits& edits;
     LogoBypassButton logoButton;
     LogoGlowSpill logoGlowSpill { logoButton };
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> bypassAttachment;

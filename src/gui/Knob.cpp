@@ -1,7 +1,7 @@
 #include "gui/Knob.h"
 
 #include "gui/KstLookAndFeel.h"
-#include "state/ControlHints.h"
+#include "parameters/ControlHints.h"
 
 namespace
 {

@@ -39,7 +39,8 @@ SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const Edito
       savedZoom (zoom),
       artworkResolution (Artwork::resolutionFor (zoom)),
       artwork (Artwork::acquire (artworkResolution)),
-      content (face, *artwork)
+      content (face, *artwork),
+      edits (face.edits)
 {
     setLookAndFeel (&lookAndFeel);
     lookAndFeel.setKnobFilmstrip (artwork->knobStrip);
@@ -175,8 +176,16 @@ void SorvaneEditor::mouseEnter (const juce::MouseEvent&)
     hostKeyboard.noteHostFocus (*this);
 }
 
+void SorvaneEditor::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails&)
+{
+    // Heard for every control: a wheel's turns on one are one step to undo.
+    edits.touched (event.originalComponent, true);
+}
+
 void SorvaneEditor::mouseDown (const juce::MouseEvent& event)
 {
+    edits.touched (event.originalComponent, false);
+
     // JUCE's window takes the keyboard on every press; only the control
     // clicked, a text field it opened or one still being typed in keeps it.
     auto* focused = getCurrentlyFocusedComponent();

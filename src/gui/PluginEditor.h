@@ -34,6 +34,7 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void mouseEnter (const juce::MouseEvent& event) override;
     void mouseDown (const juce::MouseEvent& event) override;
+    void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
 
     // Resizes the editor to that zoom and remembers it.
     void setZoom (float zoom);
@@ -61,6 +62,7 @@ private:
     Artwork::Resolution artworkResolution;
     std::shared_ptr<const ArtworkSet> artwork;
     EditorContent content;
+    UserEdits& edits;
     int zoomSaveCountdown = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneEditor)

@@ -1,6 +1,6 @@
 #include "gui/PresetBar.h"
 
-#include "state/ControlHints.h"
+#include "parameters/ControlHints.h"
 
 #include "gui/KstLookAndFeel.h"
 

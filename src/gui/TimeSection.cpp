@@ -2,8 +2,8 @@
 
 #include "gui/EditorLayout.h"
 #include "gui/ValueFormatters.h"
+#include "parameters/ControlHints.h"
 #include "parameters/ParameterLayout.h"
-#include "state/ControlHints.h"
 
 #include <cmath>
 

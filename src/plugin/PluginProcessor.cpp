@@ -158,7 +158,7 @@ juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorFace()); }
 bool SorvaneProcessor::hasEditor() const { return true; }
-EditorFace SorvaneProcessor::editorFace() { return { parameters, gestures, presetManager, feed }; }
+EditorFace SorvaneProcessor::editorFace() { return { parameters, gestures, presetManager, edits, feed }; }
 
 //==============================================================================
 int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }
@@ -194,6 +194,7 @@ void SorvaneProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     auto state = parameters.copyState();
     presetManager.writeCurrentName (state);
+    edits.writeTo (state);
     StateFormat::writeBlob (state, destData);
 }
 
@@ -206,6 +207,7 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     const SteppedValueSync::AnswersPaused noAnswersMeanwhile (steppedValues);
     auto restored = reading.tree;
     legaliseRestoredValues (restored, parameters);
+    edits.takeFrom (restored);
     presetManager.takeCurrentName (restored);
     parameters.replaceState (restored);
     // A toggle keeps a raw value the host gave it when the blob repeats its

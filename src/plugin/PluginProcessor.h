@@ -5,6 +5,7 @@
 #include "face/EditorFace.h"
 #include "parameters/ParameterValues.h"
 #include "state/PresetManager.h"
+#include "state/UserEdits.h"
 #include "workarounds/SteppedValueSync.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -53,6 +54,7 @@ public:
     juce::AudioProcessorValueTreeState parameters;
     ParameterGestures gestures;
     PresetManager presetManager;
+    UserEdits edits { parameters, gestures, presetManager };
     AudioFeed feed;
 
     // All an editor sees of this plug-in.

@@ -1,4 +1,5 @@
 #include "state/EditHistory.h"
+#include "state/EditableSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,19 @@ class EditHistoryTest : public ::testing::Test
 protected:
     EditableSettings settings { { 0.0f, 0.0f, 0.0f }, "Init", false };
     std::vector<std::pair<size_t, float>> written;
-    EditHistory history { [this]
-                          { return settings; },
-                          [this] (const EditableSettings& to, const EditableSettings& from)
-                          {
-                              for (size_t i = 0; i < to.values.size(); ++i)
-                                  if (to.values[i] != from.values[i])
-                                  {
-                                      settings.values[i] = to.values[i];
-                                      written.emplace_back (i, to.values[i]);
-                                  }
-                              settings.presetName = to.presetName;
-                              settings.isUserPreset = to.isUserPreset;
-                          } };
+    EditHistory<EditableSettings> history { [this]
+                                            { return settings; },
+                                            [this] (const EditableSettings& to, const EditableSettings& from)
+                                            {
+                                                for (size_t i = 0; i < to.values.size(); ++i)
+                                                    if (to.values[i] != from.values[i])
+                                                    {
+                                                        settings.values[i] = to.values[i];
+                                                        written.emplace_back (i, to.values[i]);
+                                                    }
+                                                settings.presetName = to.presetName;
+                                                settings.isUserPreset = to.isUserPreset;
+                                            } };
     double now = 0.0;
     const int knobA = 0, knobB = 0;
 
@@ -107,7 +108,7 @@ TEST_F (EditHistoryTest, ABurstOfTurnsOnOneControlIsOneStep)
     };
     const Case cases[] = {
         { "turns in a burst", true, true, 100.0, 1 },
-        { "a pause ends the burst", true, true, EditHistory::burstMs + 100.0, 2 },
+        { "a pause ends the burst", true, true, EditHistory<EditableSettings>::burstMs + 100.0, 2 },
         { "another control starts a step", false, true, 100.0, 2 },
         { "clicks are a step each", true, false, 100.0, 2 },
     };
@@ -149,8 +150,8 @@ TEST_F (EditHistoryTest, AnEditNotYetTickedIsUndoneFirst)
 
 TEST_F (EditHistoryTest, KeepsTheNewestStepsUpToItsCapacity)
 {
-    for (size_t i = 0; i < EditHistory::capacity + 20; ++i)
+    for (size_t i = 0; i < EditHistory<EditableSettings>::capacity + 20; ++i)
         userSets (0, (float) (i + 1));
-    EXPECT_EQ (undoAll(), (int) EditHistory::capacity);
+    EXPECT_EQ (undoAll(), (int) EditHistory<EditableSettings>::capacity);
     EXPECT_EQ (settings.values[0], 20.0f);
 }

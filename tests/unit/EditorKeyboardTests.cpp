@@ -54,7 +54,7 @@ protected:
 
 TEST_F (EditorKeyboard, TabWalksTheControlsInReadingOrder)
 {
-    const juce::StringArray readingOrder { "prevPresetButton", "presetBox", "nextPresetButton", "saveButton", "deleteButton", "resetButton", "syncButton", "modeBox", "tapButton", "timeChangeBox", "timeKnob", "divisionKnob", "feedbackKnob", "mixKnob", "toneKnob", "lowCutKnob", "saturationKnob", "modDepthKnob", "modRateKnob", "duckSourceBox", "duckAmountKnob", "duckAttackKnob", "duckReleaseKnob", "duckSensKnob", "outputKnob", "zoomControl" };
+    const juce::StringArray readingOrder { "prevPresetButton", "presetBox", "nextPresetButton", "saveButton", "deleteButton", "resetButton", "syncButton", "modeBox", "tapButton", "timeChangeBox", "timeKnob", "divisionKnob", "feedbackKnob", "mixKnob", "toneKnob", "lowCutKnob", "saturationKnob", "modDepthKnob", "modRateKnob", "duckSourceBox", "duckAmountKnob", "duckAttackKnob", "duckReleaseKnob", "duckSensKnob", "outputKnob", "undoButton", "redoButton", "compareAButton", "compareBButton", "compareCopyButton", "zoomControl" };
     juce::StringArray walked;
     for (auto* control : keys().controls())
     {

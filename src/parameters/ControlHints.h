@@ -23,6 +23,11 @@ inline constexpr const char* savePreset = "savePreset";
 inline constexpr const char* deletePreset = "deletePreset";
 inline constexpr const char* resetAll = "resetAll";
 inline constexpr const char* editorSize = "editorSize";
+inline constexpr const char* undo = "undo";
+inline constexpr const char* redo = "redo";
+inline constexpr const char* compareA = "compareA";
+inline constexpr const char* compareB = "compareB";
+inline constexpr const char* compareCopy = "compareCopy";
 
 inline constexpr Hint table[] = {
     { Param::bypass.id, "Bypass: click the logo to switch the effect off and on without a click." },
@@ -52,6 +57,11 @@ inline constexpr Hint table[] = {
     { deletePreset, "Delete this preset of your own (click twice)." },
     { resetAll, "Every setting back to its default." },
     { editorSize, "The size of this window." },
+    { undo, "Take back the last change (Ctrl+Z)." },
+    { redo, "Make the change again that UNDO took back (Ctrl+Shift+Z)." },
+    { compareA, "Settings A: switch here to compare them with B." },
+    { compareB, "Settings B: switch here to compare them with A." },
+    { compareCopy, "Copy the settings in force to the other letter." },
 };
 
 // The hint for a control, or an empty text.
