@@ -33,3 +33,21 @@ TEST (HostedState, SecondInstanceRestoresEveryValueAndThePresetName)
     EXPECT_EQ (xml->getStringAttribute ("presetName"), "Slapback");
     EXPECT_FALSE (xml->getBoolAttribute ("isUserPreset"));
 }
+
+TEST (HostedState, TheABComparisonTravelsWithTheStateThroughTheHost)
+{
+    auto first = HostedSorvane::create();
+    ASSERT_NE (first, nullptr);
+    const auto saved = first->saveState();
+
+    auto second = HostedSorvane::create();
+    ASSERT_NE (second, nullptr);
+    second->restoreState (saved);
+
+    // The letter in force and the other slot, as a child beside the parameters.
+    const auto xml = second->savedPluginXml();
+    ASSERT_NE (xml, nullptr);
+    const auto* compare = xml->getChildByName ("COMPARE");
+    ASSERT_NE (compare, nullptr);
+    EXPECT_EQ (compare->getStringAttribute ("inForce"), "A");
+}
