@@ -92,7 +92,7 @@ BENCHMARK (BM_DecodeArtworkSet)->Arg (1)->Arg (2)->Iterations (1)->Repetitions (
 void BM_IdleTick (benchmark::State& state)
 {
     SorvaneProcessor processor;
-    SorvaneEditor editor (processor, processor.editorFace());
+    SorvaneEditor editor (processor, processor.editorContext());
     editor.setVisible (true);
     for (int i = 0; i < 60; ++i)
         editor.timerCallback();

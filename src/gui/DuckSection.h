@@ -1,6 +1,6 @@
 #pragma once
 
-#include "face/AudioFeed.h"
+#include "editorcontext/AudioFeed.h"
 #include "gui/Knob.h"
 #include "gui/SectionPanel.h"
 #include "parameters/RawValues.h"

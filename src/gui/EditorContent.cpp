@@ -2,14 +2,14 @@
 
 #include "parameters/ControlHints.h"
 
-EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
-    : presetBar (face.presets),
-      timeSection (face.parameters, face.gestures, face.feed),
-      toneSection (face.parameters),
-      duckSection (face.parameters, face.feed),
-      meterColumn (face.parameters, face.feed),
-      editBar (face.edits),
-      edits (face.edits)
+EditorContent::EditorContent (const EditorContext& context, const ArtworkSet& artwork)
+    : presetBar (context.presets),
+      timeSection (context.parameters, context.gestures, context.feed),
+      toneSection (context.parameters),
+      duckSection (context.parameters, context.feed),
+      meterColumn (context.parameters, context.feed),
+      editBar (context.edits),
+      edits (context.edits)
 {
     setComponentID ("content");
 
@@ -43,7 +43,7 @@ EditorContent::EditorContent (const EditorFace& face, const ArtworkSet& artwork)
 
     logoButton.setTooltip (ControlHints::hintFor (Param::bypass.id));
     addAndMakeVisible (logoButton);
-    bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (face.parameters, Param::bypass.id, logoButton);
+    bypassAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (context.parameters, Param::bypass.id, logoButton);
 
     setUpKeyboard();
 

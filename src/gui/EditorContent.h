@@ -1,15 +1,15 @@
 #pragma once
 
 #include "artwork/Artwork.h"
-#include "face/EditorFace.h"
+#include "editorcontext/EditorContext.h"
 #include "gui/ControlKeys.h"
-#include "gui/DisplayComponents.h"
 #include "gui/DuckSection.h"
 #include "gui/EditBar.h"
 #include "gui/EditorBackground.h"
 #include "gui/EditorLayout.h"
 #include "gui/FocusRing.h"
 #include "gui/HintBubble.h"
+#include "gui/LogoGlowSpill.h"
 #include "gui/MeterColumn.h"
 #include "gui/PresetBar.h"
 #include "gui/TimeSection.h"
@@ -23,7 +23,7 @@
 class EditorContent : public juce::Component
 {
 public:
-    EditorContent (const EditorFace& face, const ArtworkSet& artwork);
+    EditorContent (const EditorContext& context, const ArtworkSet& artwork);
     ~EditorContent() override;
 
     void paint (juce::Graphics& g) override;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "face/AudioFeed.h"
-#include "gui/DisplayComponents.h"
+#include "editorcontext/AudioFeed.h"
+#include "gui/DuckMeter.h"
 #include "gui/Knob.h"
+#include "gui/VUMeter.h"
 
 // The column right of the sections: the input and output level meters, the
 // OUTPUT knob and the ducking meter. Clicks beside them fall through to the

@@ -32,15 +32,15 @@ float backgroundScaleFor (float deviceScale)
 }
 } // namespace
 
-SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorFace& face)
+SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorContext& context)
     : juce::AudioProcessorEditor (processorToEdit),
       settingsFile (ZoomSettings::defaultFile()),
       zoom (ZoomSettings::load (settingsFile)),
       savedZoom (zoom),
       artworkResolution (Artwork::resolutionFor (zoom)),
       artwork (Artwork::acquire (artworkResolution)),
-      content (face, *artwork),
-      edits (face.edits)
+      content (context, *artwork),
+      edits (context.edits)
 {
     setLookAndFeel (&lookAndFeel);
     lookAndFeel.setKnobFilmstrip (artwork->knobStrip);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "artwork/Artwork.h"
-#include "face/EditorFace.h"
+#include "editorcontext/EditorContext.h"
 #include "gui/EditorContent.h"
 #include "gui/KstLookAndFeel.h"
 #include "workarounds/x11/HostKeyboard.h"
@@ -19,7 +19,7 @@ class SorvaneEditor : public juce::AudioProcessorEditor,
                       public juce::Timer
 {
 public:
-    SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorFace& face);
+    SorvaneEditor (juce::AudioProcessor& processorToEdit, const EditorContext& context);
     ~SorvaneEditor() override;
 
     void resized() override;

@@ -156,9 +156,9 @@ juce::AudioProcessorParameter* SorvaneProcessor::getBypassParameter() const
     return wrapperType == wrapperType_LV2 ? nullptr : bypassParameter;
 }
 
-juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorFace()); }
+juce::AudioProcessorEditor* SorvaneProcessor::createEditor() { return new SorvaneEditor (*this, editorContext()); }
 bool SorvaneProcessor::hasEditor() const { return true; }
-EditorFace SorvaneProcessor::editorFace() { return { parameters, gestures, presetManager, edits, feed }; }
+EditorContext SorvaneProcessor::editorContext() { return { parameters, gestures, presetManager, edits, feed }; }
 
 //==============================================================================
 int SorvaneProcessor::getNumPrograms() { return (int) PresetManager::factory().size(); }

@@ -2,7 +2,7 @@
 
 #include "artwork/Artwork.h"
 #include "dsp/DelayEngine.h"
-#include "face/EditorFace.h"
+#include "editorcontext/EditorContext.h"
 #include "parameters/ParameterValues.h"
 #include "state/PresetManager.h"
 #include "state/UserEdits.h"
@@ -58,7 +58,7 @@ public:
     AudioFeed feed;
 
     // All an editor sees of this plug-in.
-    EditorFace editorFace();
+    EditorContext editorContext();
 
 private:
     void render (juce::AudioBuffer<float>& buffer, bool bypassedByHost);

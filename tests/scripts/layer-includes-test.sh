@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # Fails when a folder of src/ includes a header of a folder it may not use, so
 # that the layers keep running one way: the editor sees the plug-in only
-# through src/face, and the processor knows of the editor only the editor
-# itself, which it creates.
+# through src/editorcontext, and the processor knows of the editor only the
+# editor itself, which it creates.
 #
 # Usage: layer-includes-test.sh path/to/src
 set -euo pipefail
 src=${1:?usage: $0 path/to/src}
 
-# folder    the folders whose headers it may include
+# folder      the folders whose headers it may include
 rules="
-dsp         dsp
-parameters  parameters dsp
-state       state parameters dsp
-artwork     artwork
-face        face parameters state
-gui         gui face parameters state artwork workarounds
-plugin      plugin face parameters state dsp artwork workarounds
-workarounds workarounds parameters
+dsp           dsp
+parameters    parameters dsp
+state         state parameters dsp
+artwork       artwork
+editorcontext editorcontext parameters state
+gui           gui editorcontext parameters state artwork workarounds
+plugin        plugin editorcontext parameters state dsp artwork workarounds
+workarounds   workarounds parameters
 "
 # The one way from the processor to the editor: creating it.
 exception="plugin/PluginProcessor.cpp:gui/PluginEditor.h"

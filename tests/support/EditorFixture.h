@@ -72,5 +72,5 @@ protected:
 
     ScopedConfigHome configHome;
     SorvaneProcessor processor;
-    SorvaneEditor editor { processor, processor.editorFace() };
+    SorvaneEditor editor { processor, processor.editorContext() };
 };

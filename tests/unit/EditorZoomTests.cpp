@@ -105,7 +105,7 @@ TEST_F (EditorZoom, TheChosenSizeIsRememberedForEveryEditorOpenedAfterwards)
     editor.setZoom (1.5f);
 
     SorvaneProcessor another;
-    SorvaneEditor next (another, another.editorFace());
+    SorvaneEditor next (another, another.editorContext());
     EXPECT_EQ (next.getBounds(), juce::Rectangle<int> (1320, 990));
     EXPECT_FLOAT_EQ (ZoomSettings::load (ZoomSettings::defaultFile()), 1.5f);
     EXPECT_EQ (ZoomSettings::defaultFile().getParentDirectory(), processor.presetManager.getPresetFolder().getParentDirectory()) << "beside the preset folder";

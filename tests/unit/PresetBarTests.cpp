@@ -464,7 +464,7 @@ TEST_F (PresetBar, PickingAUserPresetLoadsItAndRefreshesTheKnobsAtOnce)
 TEST_F (PresetBar, PresetSavedInOneInstanceIsListedByAnotherAfterItsListIsRefreshed)
 {
     SorvaneProcessor otherProcessor;
-    SorvaneEditor otherEditor { otherProcessor, otherProcessor.editorFace() };
+    SorvaneEditor otherEditor { otherProcessor, otherProcessor.editorContext() };
     otherEditor.stopTimer();
     auto& otherBox = EditorParts::find<juce::ComboBox> (otherEditor, "presetBox");
 

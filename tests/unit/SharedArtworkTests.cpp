@@ -13,7 +13,7 @@ using Artwork::Resolution;
 struct OpenEditor
 {
     SorvaneProcessor processor;
-    SorvaneEditor editor { processor, processor.editorFace() };
+    SorvaneEditor editor { processor, processor.editorContext() };
 
     const juce::Image& panelImage() { return EditorParts::find<EditorContent> (editor, "content").getBackground().texture(); }
     const juce::Image& backgroundCache() { return EditorParts::find<EditorContent> (editor, "content").getBackground().cache(); }

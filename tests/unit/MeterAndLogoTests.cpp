@@ -1,6 +1,8 @@
 #include "PixelTestSupport.h"
-#include "gui/DisplayComponents.h"
+#include "gui/DuckMeter.h"
 #include "gui/KstLookAndFeel.h"
+#include "gui/LogoBypassButton.h"
+#include "gui/VUMeter.h"
 
 #include <gtest/gtest.h>
 

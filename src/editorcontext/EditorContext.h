@@ -1,6 +1,6 @@
 #pragma once
 
-#include "face/AudioFeed.h"
+#include "editorcontext/AudioFeed.h"
 #include "parameters/ParameterGestures.h"
 #include "state/PresetManager.h"
 #include "state/UserEdits.h"
@@ -10,7 +10,7 @@
 // All the editor sees of the plug-in: the parameters its controls attach to,
 // the writer of the values it sets itself, the presets its bar manages, the
 // user's steps to undo and the A/B slots, and what the audio thread publishes.
-struct EditorFace
+struct EditorContext
 {
     juce::AudioProcessorValueTreeState& parameters;
     ParameterGestures& gestures;
