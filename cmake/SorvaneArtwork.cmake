@@ -1,7 +1,8 @@
 # The five images in resources/, and the same at twice the size for editors
-# drawn at 150 % and more (the filmstrips in bands that decode side by side),
-# compiled into the plug-in as the BinaryData namespace. scripts/make-artwork
-# renders them; the build only embeds them.
+# drawn at 150 % and more (the filmstrips in the form that holds what their
+# frames share once, src/artwork/FilmstripFile.h), compiled into the plug-in
+# as the BinaryData namespace. scripts/make-artwork renders them; the build
+# only embeds them.
 
 set(sorvane_artwork
     "${PROJECT_SOURCE_DIR}/resources/logo_kst.png"
@@ -12,12 +13,8 @@ set(sorvane_artwork
     "${PROJECT_SOURCE_DIR}/resources/logo_kst_2x.png"
     "${PROJECT_SOURCE_DIR}/resources/logo_kestrune_2x.png"
     "${PROJECT_SOURCE_DIR}/resources/panel_metal_2x.png"
-    "${PROJECT_SOURCE_DIR}/resources/knob_strip_2x_0.png"
-    "${PROJECT_SOURCE_DIR}/resources/knob_strip_2x_1.png"
-    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_0.png"
-    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_1.png"
-    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_2.png"
-    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x_3.png")
+    "${PROJECT_SOURCE_DIR}/resources/knob_strip_2x.frames"
+    "${PROJECT_SOURCE_DIR}/resources/vu_meter_2x.frames")
 
 juce_add_binary_data(SorvaneBinaryData
     NAMESPACE BinaryData

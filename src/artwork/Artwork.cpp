@@ -1,11 +1,11 @@
 #include "artwork/Artwork.h"
 
 #include "BinaryData.h"
+#include "artwork/FilmstripFile.h"
 #include "artwork/PngDecoder.h"
 #include "artwork/PngRestartPoints.h"
 
 #include <array>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -30,19 +30,20 @@ namespace
 {
     constexpr auto threadOrLater = std::launch::async | std::launch::deferred;
 
-    struct EmbeddedPng
+    // A PNG, or a filmstrip in the form of FilmstripFile.
+    struct Embedded
     {
         const char* data;
         int size;
     };
 
-    // A filmstrip is embedded whole or cut into bands of whole frames.
-    using Bands = std::vector<EmbeddedPng>;
+    using Pngs = std::vector<Embedded>;
 
+    // The filmstrips are PNGs at 1x, as designed, and at 2x in the form that
+    // holds what their frames share once.
     struct Resources
     {
-        EmbeddedPng makerLogo, badgeLogo, panel;
-        Bands knobStrip, vuStrip;
+        Embedded makerLogo, badgeLogo, panel, knobStrip, vuStrip;
     };
 
     const Resources& resourcesFor (Resolution resolution)
@@ -52,23 +53,23 @@ namespace
             { logo_kestrune_png, logo_kestrune_pngSize },
             { logo_kst_png, logo_kst_pngSize },
             { panel_metal_png, panel_metal_pngSize },
-            { { knob_strip_png, knob_strip_pngSize } },
-            { { vu_meter_png, vu_meter_pngSize } },
+            { knob_strip_png, knob_strip_pngSize },
+            { vu_meter_png, vu_meter_pngSize },
         };
         static const Resources x2 {
             { logo_kestrune_2x_png, logo_kestrune_2x_pngSize },
             { logo_kst_2x_png, logo_kst_2x_pngSize },
             { panel_metal_2x_png, panel_metal_2x_pngSize },
-            { { knob_strip_2x_0_png, knob_strip_2x_0_pngSize }, { knob_strip_2x_1_png, knob_strip_2x_1_pngSize } },
-            { { vu_meter_2x_0_png, vu_meter_2x_0_pngSize }, { vu_meter_2x_1_png, vu_meter_2x_1_pngSize }, { vu_meter_2x_2_png, vu_meter_2x_2_pngSize }, { vu_meter_2x_3_png, vu_meter_2x_3_pngSize } },
+            { knob_strip_2x_frames, knob_strip_2x_framesSize },
+            { vu_meter_2x_frames, vu_meter_2x_framesSize },
         };
         return resolution == Resolution::x2 ? x2 : x1;
     }
 
-    juce::Image decode (EmbeddedPng png) { return PngDecoder::decode (png.data, (size_t) png.size); }
+    juce::Image decode (Embedded png) { return PngDecoder::decode (png.data, (size_t) png.size); }
 
     // Width and height from the PNG header, without decoding.
-    juce::Point<int> pngDimensions (EmbeddedPng png)
+    juce::Point<int> pngDimensions (Embedded png)
     {
         constexpr int headerEnd = 24;
         if (png.data == nullptr || png.size < headerEnd)
@@ -81,7 +82,7 @@ namespace
     }
 
     // A band of frames from one PNG, decoded a frame at a time; none if it fails.
-    std::optional<Filmstrip::Band> bandOf (EmbeddedPng png)
+    std::optional<Filmstrip::Band> bandOf (Embedded png)
     {
         Filmstrip::Band band;
         const auto decoded = PngDecoder::decodeFrames (png.data, (size_t) png.size, [&band] (const juce::Image& frame)
@@ -91,7 +92,7 @@ namespace
 
     // The bands of the PNGs in order, each decoding on a thread of its own;
     // none if any fails.
-    std::optional<std::vector<Filmstrip::Band>> bandsOf (const Bands& pngs)
+    std::optional<std::vector<Filmstrip::Band>> bandsOf (const Pngs& pngs)
     {
         std::vector<std::future<std::optional<Filmstrip::Band>>> decoding;
         for (const auto& png : pngs)
@@ -109,50 +110,49 @@ namespace
         return complete ? std::optional (std::move (bands)) : std::nullopt;
     }
 
-    // A strip's files decode cut further at the restart points they mark;
-    // where the marks are missing or their bands fail, the files as they are.
-    Filmstrip decodeStrip (const Bands& files, int framesKept)
+    std::pair<int, int> framesFileGeometry (Embedded strip)
     {
-        std::vector<juce::MemoryBlock> cutFiles;
-        Bands pieces;
-        for (const auto& file : files)
-        {
-            auto cut = PngRestartPoints::cut (file.data, (size_t) file.size);
-            if (cut.empty())
-                pieces.push_back (file);
-            for (auto& piece : cut)
-                pieces.push_back ({ static_cast<const char*> (piece.getData()), (int) piece.getSize() });
-            std::move (cut.begin(), cut.end(), std::back_inserter (cutFiles));
-        }
+        return FilmstripFile::frameSizeAndCount (strip.data, (size_t) strip.size);
+    }
 
-        auto bands = bandsOf (pieces);
-        if (! bands.has_value() && ! cutFiles.empty())
-            bands = bandsOf (files);
-        return bands.has_value() ? Filmstrip (pngDimensions (files.front()).x, std::move (*bands), framesKept) : Filmstrip();
+    // A PNG strip decodes in the bands its restart points mark, or whole
+    // where the marks are missing or their bands fail.
+    Filmstrip decodeStrip (Embedded strip, int framesKept)
+    {
+        if (framesFileGeometry (strip).first > 0)
+            return FilmstripFile::read (strip.data, (size_t) strip.size, framesKept);
+
+        const auto cut = PngRestartPoints::cut (strip.data, (size_t) strip.size);
+        Pngs pieces;
+        for (const auto& piece : cut)
+            pieces.push_back ({ static_cast<const char*> (piece.getData()), (int) piece.getSize() });
+
+        auto bands = cut.empty() ? std::nullopt : bandsOf (pieces);
+        if (! bands.has_value())
+            bands = bandsOf ({ strip });
+        return bands.has_value() ? Filmstrip (pngDimensions (strip).x, std::move (*bands), framesKept) : Filmstrip();
     }
 
     // Each image decodes on a thread of its own; where no thread can be had,
     // it decodes when first read instead of failing the editor.
-    PendingImage decodeInBackground (EmbeddedPng png)
+    PendingImage decodeInBackground (Embedded png)
     {
         return PendingImage (std::async (threadOrLater, decode, png).share());
     }
 
-    PendingFilmstrip decodeInBackground (const Bands& bands, int framesKept)
+    PendingFilmstrip decodeInBackground (Embedded strip, int framesKept)
     {
-        return PendingFilmstrip (std::async (threadOrLater, decodeStrip, std::cref (bands), framesKept).share());
+        return PendingFilmstrip (std::async (threadOrLater, decodeStrip, strip, framesKept).share());
     }
 
-    FilmstripGeometry filmstripGeometry (const Bands& bands)
+    FilmstripGeometry filmstripGeometry (Embedded strip)
     {
-        const auto frameSize = pngDimensions (bands.front()).x;
-        int height = 0;
-        for (const auto& band : bands)
-            height += pngDimensions (band).y;
+        if (const auto [frameSize, frameCount] = framesFileGeometry (strip); frameSize > 0)
+            return { frameSize, frameCount };
 
+        const auto [frameSize, height] = pngDimensions (strip);
         if (frameSize <= 0)
             return {};
-
         return { frameSize, juce::jmax (1, height / frameSize) };
     }
 

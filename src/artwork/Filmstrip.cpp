@@ -9,6 +9,11 @@ size_t pixelBytes (const juce::Image& image)
     return (size_t) pixels.lineStride * (size_t) pixels.height;
 }
 
+Filmstrip::Band::Band (juce::Image first, std::vector<FramePatch> patchesOverFirst)
+    : firstFrame (std::move (first)), laterFrames (std::move (patchesOverFirst)), count (1 + (int) laterFrames.size())
+{
+}
+
 void Filmstrip::Band::add (const juce::Image& frame)
 {
     if (count++ > 0)

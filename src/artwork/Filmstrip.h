@@ -22,6 +22,9 @@ public:
     class Band
     {
     public:
+        Band() = default;
+        Band (juce::Image first, std::vector<FramePatch> patchesOverFirst);
+
         void add (const juce::Image& frame);
         int frameCount() const { return count; }
 

@@ -56,3 +56,39 @@ size_t FramePatch::bytes() const
 {
     return runs.size() * sizeof (Run) + pixels.size();
 }
+
+void FramePatch::writeTo (juce::OutputStream& out) const
+{
+    out.writeInt ((int) runs.size());
+    for (const auto& run : runs)
+    {
+        out.writeShort ((short) run.y);
+        out.writeShort ((short) run.x);
+        out.writeShort ((short) run.length);
+    }
+    out.write (pixels.data(), pixels.size());
+}
+
+std::optional<FramePatch> FramePatch::readFrom (juce::InputStream& in, int frameSize)
+{
+    constexpr int pixelStride = 4;
+    const auto runCount = in.readInt();
+    if (runCount < 0 || (juce::int64) runCount * 6 > in.getNumBytesRemaining())
+        return std::nullopt;
+
+    FramePatch patch;
+    size_t pixelBytes = 0;
+    for (int i = 0; i < runCount; ++i)
+    {
+        const int y = (juce::uint16) in.readShort(), x = (juce::uint16) in.readShort(), length = (juce::uint16) in.readShort();
+        if (y >= frameSize || length == 0 || x + length > frameSize)
+            return std::nullopt;
+        patch.runs.push_back ({ y, x, length, pixelBytes });
+        pixelBytes += (size_t) (length * pixelStride);
+    }
+
+    patch.pixels.resize (pixelBytes);
+    if (in.read (patch.pixels.data(), (int) pixelBytes) != (int) pixelBytes)
+        return std::nullopt;
+    return patch;
+}

@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <optional>
 #include <vector>
 
 // What a filmstrip frame changes from another frame of the same size: the
@@ -21,6 +22,11 @@ public:
     void applyTo (juce::Image& copyOfBase) const;
 
     size_t bytes() const;
+
+    // In the embedded filmstrips' form; reading refuses runs outside a frame
+    // of this size or pixels the stream does not hold.
+    void writeTo (juce::OutputStream& out) const;
+    static std::optional<FramePatch> readFrom (juce::InputStream& in, int frameSize);
 
 private:
     struct Run

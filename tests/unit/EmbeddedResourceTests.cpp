@@ -32,17 +32,13 @@ const EmbeddedImage embeddedImages[] = {
     { "panel_metal.png", BinaryData::panel_metal_png, BinaryData::panel_metal_pngSize, 1344, 768, false, 0 },
     { "knob_strip.png", BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize, 150, 19200, true, 128 },
     { "vu_meter.png", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize, 220, 28160, true, 128 },
-    // Twice the size, the filmstrips in bands of whole frames.
+    // Twice the size; the filmstrips at twice the size follow, in a form of their own.
     { "logo_kst_2x.png", BinaryData::logo_kst_2x_png, BinaryData::logo_kst_2x_pngSize, 640, 502, true, 0 },
     { "logo_kestrune_2x.png", BinaryData::logo_kestrune_2x_png, BinaryData::logo_kestrune_2x_pngSize, 1400, 216, true, 0 },
     { "panel_metal_2x.png", BinaryData::panel_metal_2x_png, BinaryData::panel_metal_2x_pngSize, 2688, 1536, false, 0 },
-    { "knob_strip_2x_0.png", BinaryData::knob_strip_2x_0_png, BinaryData::knob_strip_2x_0_pngSize, 300, 19200, true, 64 },
-    { "knob_strip_2x_1.png", BinaryData::knob_strip_2x_1_png, BinaryData::knob_strip_2x_1_pngSize, 300, 19200, true, 64 },
-    { "vu_meter_2x_0.png", BinaryData::vu_meter_2x_0_png, BinaryData::vu_meter_2x_0_pngSize, 440, 14080, true, 32 },
-    { "vu_meter_2x_1.png", BinaryData::vu_meter_2x_1_png, BinaryData::vu_meter_2x_1_pngSize, 440, 14080, true, 32 },
-    { "vu_meter_2x_2.png", BinaryData::vu_meter_2x_2_png, BinaryData::vu_meter_2x_2_pngSize, 440, 14080, true, 32 },
-    { "vu_meter_2x_3.png", BinaryData::vu_meter_2x_3_png, BinaryData::vu_meter_2x_3_pngSize, 440, 14080, true, 32 },
 };
+
+const char* const embeddedFilmstrips[] = { "knob_strip_2x.frames", "vu_meter_2x.frames" };
 
 // Decoded the way the editor decodes it: from memory, without copying the data.
 juce::Image decode (const char* data, int size)
@@ -111,13 +107,17 @@ INSTANTIATE_TEST_SUITE_P (AtBothSizes,
 
 TEST (EmbeddedImageList, NamesTheImagesInTheirOrder)
 {
-    ASSERT_EQ (BinaryData::namedResourceListSize, (int) std::size (embeddedImages));
+    std::vector<const char*> fileNames;
+    for (const auto& image : embeddedImages)
+        fileNames.push_back (image.fileName);
+    fileNames.insert (fileNames.end(), std::begin (embeddedFilmstrips), std::end (embeddedFilmstrips));
+    ASSERT_EQ (BinaryData::namedResourceListSize, (int) fileNames.size());
 
     for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
     {
-        const auto identifier = juce::String (embeddedImages[i].fileName).replaceCharacter ('.', '_');
+        const auto identifier = juce::String (fileNames[(size_t) i]).replaceCharacter ('.', '_');
         EXPECT_EQ (juce::String (BinaryData::namedResourceList[i]), identifier) << "entry " << i;
-        EXPECT_STREQ (BinaryData::originalFilenames[i], embeddedImages[i].fileName) << "entry " << i;
+        EXPECT_STREQ (BinaryData::originalFilenames[i], fileNames[(size_t) i]) << "entry " << i;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "PixelTestSupport.h"
 #include "artwork/Artwork.h"
 #include "artwork/Filmstrip.h"
+#include "artwork/FilmstripFile.h"
 #include "plugin/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -57,38 +58,93 @@ TEST (Filmstrip, PutsEveryFrameBackTogetherPixelForPixel)
         EXPECT_TRUE (samePixels (filmstrip.frame (frame), frameOf (strip, frame))) << "frame " << frame;
 }
 
-// The frames of the shared artwork against the strips decoded whole by
-// JUCE's own decoder, at both resolutions.
+bool sameFrames (const Filmstrip& a, const Filmstrip& b)
+{
+    auto same = a.frameCount() == b.frameCount() && a.frameSize() == b.frameSize();
+    for (int frame = 0; same && frame < a.frameCount(); ++frame)
+        same = samePixels (a.frame (frame), b.frame (frame));
+    return same;
+}
+
+// The designed frames of the shared artwork against the strips decoded whole
+// by JUCE's own decoder.
 TEST (Filmstrip, TheArtworksFramesAreThoseOfTheStripsDecodedWhole)
 {
     SorvaneProcessor holdsTheArtwork;
-    struct Strip
-    {
-        const char* name;
-        const Filmstrip& frames;
-        std::vector<std::pair<const char*, int>> files;
-    };
-
     const auto x1 = Artwork::acquire (Resolution::x1);
-    const auto x2 = Artwork::acquire (Resolution::x2);
-    const Strip strips[] = {
-        { "knobs", x1->knobStrip.get(), { { BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize } } },
-        { "meters", x1->vuStrip.get(), { { BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize } } },
-        { "knobs 2x", x2->knobStrip.get(), { { BinaryData::knob_strip_2x_0_png, BinaryData::knob_strip_2x_0_pngSize }, { BinaryData::knob_strip_2x_1_png, BinaryData::knob_strip_2x_1_pngSize } } },
-        { "meters 2x", x2->vuStrip.get(), { { BinaryData::vu_meter_2x_0_png, BinaryData::vu_meter_2x_0_pngSize }, { BinaryData::vu_meter_2x_1_png, BinaryData::vu_meter_2x_1_pngSize }, { BinaryData::vu_meter_2x_2_png, BinaryData::vu_meter_2x_2_pngSize }, { BinaryData::vu_meter_2x_3_png, BinaryData::vu_meter_2x_3_pngSize } } },
+    const std::tuple<const char*, const Filmstrip&, const char*, int> strips[] = {
+        { "knobs", x1->knobStrip.get(), BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize },
+        { "meters", x1->vuStrip.get(), BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize },
     };
 
-    for (const auto& strip : strips)
+    for (const auto& [name, frames, data, size] : strips)
+        EXPECT_TRUE (sameFrames (frames, Filmstrip (decodeWithJuce (data, size)))) << name;
+}
+
+// Written in the embedded form and read back, every frame is as it was.
+TEST (FilmstripFile, ReadsBackEveryFrameItWrote)
+{
+    SorvaneProcessor holdsTheArtwork;
+    const auto x1 = Artwork::acquire (Resolution::x1);
+    const Filmstrip fixture (stripWithChanges ({ {}, { { 0, 0 }, { 11, 11 } }, { { 5, 5 } } }, 12));
+
+    for (const auto* strip : { &fixture, &x1->knobStrip.get(), &x1->vuStrip.get() })
     {
-        SCOPED_TRACE (strip.name);
-        int frame = 0;
-        for (const auto& [data, size] : strip.files)
-        {
-            const auto whole = decodeWithJuce (data, size);
-            for (int inFile = 0; inFile < whole.getHeight() / whole.getWidth(); ++inFile, ++frame)
-                ASSERT_TRUE (samePixels (strip.frames.frame (frame), frameOf (whole, inFile))) << "frame " << frame;
-        }
-        EXPECT_EQ (frame, strip.frames.frameCount());
+        const auto file = FilmstripFile::write (*strip);
+        EXPECT_EQ (FilmstripFile::frameSizeAndCount (file.getData(), file.getSize()), std::pair (strip->frameSize(), strip->frameCount()));
+        EXPECT_TRUE (sameFrames (FilmstripFile::read (file.getData(), file.getSize(), 1), *strip)) << strip->frameSize();
+    }
+}
+
+TEST (FilmstripFile, RefusesWhatIsCutShortDamagedOrNoSuchFile)
+{
+    const auto file = FilmstripFile::write (Filmstrip (stripWithChanges ({ {}, { { 3, 3 } }, { { 7, 2 } } }, 12)));
+    const auto* bytes = static_cast<const char*> (file.getData());
+    const auto refused = [] (const juce::MemoryBlock& data)
+    { return ! FilmstripFile::read (data.getData(), data.getSize(), 1).isValid(); };
+
+    juce::MemoryBlock otherMagic (file), otherSize (file), lastByte (file);
+    otherMagic[0] = 'X';
+    otherSize[7] = 13; // frames of 13 pixels a side: the content no longer fits
+    lastByte[lastByte.getSize() - 1] ^= 0x55;
+
+    EXPECT_TRUE (refused ({ bytes, file.getSize() - 10 })) << "cut short";
+    EXPECT_TRUE (refused ({ bytes, 16 })) << "header only";
+    EXPECT_TRUE (refused (otherMagic));
+    EXPECT_TRUE (refused (otherSize));
+    EXPECT_TRUE (refused (lastByte)) << "checksum";
+    EXPECT_FALSE (FilmstripFile::read (nullptr, 0, 1).isValid());
+    EXPECT_EQ (FilmstripFile::frameSizeAndCount (otherMagic.getData(), otherMagic.getSize()), std::pair (0, 0));
+}
+
+// The filmstrips at twice the size: 128 frames, round knobs and meters
+// whose corners let the background through around solid artwork.
+TEST (FilmstripFile, TheEmbeddedOnesHoldTheirFramesAtTwiceTheSize)
+{
+    const std::tuple<const char*, const char*, int, int> files[] = {
+        { "knob_strip_2x.frames", BinaryData::knob_strip_2x_frames, BinaryData::knob_strip_2x_framesSize, 300 },
+        { "vu_meter_2x.frames", BinaryData::vu_meter_2x_frames, BinaryData::vu_meter_2x_framesSize, 440 },
+    };
+
+    for (const auto& [name, data, size, side] : files)
+    {
+        SCOPED_TRACE (name);
+        const auto strip = FilmstripFile::read (data, (size_t) size, 1);
+        ASSERT_EQ (strip.frameCount(), 128);
+        EXPECT_EQ (strip.frameSize(), side);
+
+        const auto first = strip.frame (0);
+        int transparent = 0, opaque = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+            {
+                const auto alpha = first.getPixelAt (x, y).getAlpha();
+                transparent += alpha == 0 ? 1 : 0;
+                opaque += alpha == 255 ? 1 : 0;
+            }
+        EXPECT_EQ (first.getPixelAt (0, 0).getAlpha(), 0);
+        EXPECT_GT (transparent, side * side / 10);
+        EXPECT_GT (opaque, side * side / 10);
     }
 }
 

@@ -89,13 +89,7 @@ TEST_P (MarkedStrips, DecodeInBandsToThePixelsOfTheWholeStrip)
 INSTANTIATE_TEST_SUITE_P (Designed,
                           MarkedStrips,
                           ::testing::Values (MarkedStrip { "knob_strip", BinaryData::knob_strip_png, BinaryData::knob_strip_pngSize, 2 },
-                                             MarkedStrip { "vu_meter", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize, 4 },
-                                             MarkedStrip { "knob_strip_2x_0", BinaryData::knob_strip_2x_0_png, BinaryData::knob_strip_2x_0_pngSize, 4 },
-                                             MarkedStrip { "knob_strip_2x_1", BinaryData::knob_strip_2x_1_png, BinaryData::knob_strip_2x_1_pngSize, 4 },
-                                             MarkedStrip { "vu_meter_2x_0", BinaryData::vu_meter_2x_0_png, BinaryData::vu_meter_2x_0_pngSize, 4 },
-                                             MarkedStrip { "vu_meter_2x_1", BinaryData::vu_meter_2x_1_png, BinaryData::vu_meter_2x_1_pngSize, 4 },
-                                             MarkedStrip { "vu_meter_2x_2", BinaryData::vu_meter_2x_2_png, BinaryData::vu_meter_2x_2_pngSize, 4 },
-                                             MarkedStrip { "vu_meter_2x_3", BinaryData::vu_meter_2x_3_png, BinaryData::vu_meter_2x_3_pngSize, 4 }),
+                                             MarkedStrip { "vu_meter", BinaryData::vu_meter_png, BinaryData::vu_meter_pngSize, 4 }),
                           [] (const auto& test)
                           { return std::string (test.param.name); });
 

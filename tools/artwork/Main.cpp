@@ -1,10 +1,12 @@
 // Renders the plug-in's five images, at 1x and at 2x, and helps to review them.
 //
 //   ArtworkGenerator render FOLDER               writes every PNG into FOLDER
-//   ArtworkGenerator files                       lists their names, in the order the plug-in embeds them
+//   ArtworkGenerator files                       lists the PNGs the plug-in embeds, in its order
 //   ArtworkGenerator contact-sheet FOLDER FILE   writes a review sheet of FOLDER's PNGs
 //   ArtworkGenerator decode-times FILE...        prints size and decode time of each file
-//   ArtworkGenerator restart-points FOLDER       marks the filmstrips in FOLDER for decoding in bands
+//   ArtworkGenerator restart-points FOLDER       marks the 1x filmstrips in FOLDER for decoding in bands
+//   ArtworkGenerator frames FILE PNG...          writes the filmstrip the PNGs hold in turn as FILE,
+//                                                in the form the plug-in embeds at 2x
 //
 // Everything is painted from fixed seeds, so a run reproduces the same files.
 
@@ -12,6 +14,7 @@
 #include "ContactSheet.h"
 #include "DecodeTiming.h"
 #include "EmblemArt.h"
+#include "FilmstripFrames.h"
 #include "KnobArt.h"
 #include "PanelArt.h"
 #include "RestartPoints.h"
@@ -24,9 +27,9 @@ struct Artwork
 {
     const char* name;
     juce::Image (*paint) (int scale);
-    // The filmstrips decode side by side in bands of whole frames: at 1x
-    // from restart points in one file, at 2x from one file each, which
-    // restart points cut in four again: pieces of the 1x pieces' size.
+    // The filmstrips at 1x decode side by side in bands of whole frames,
+    // from restart points in their PNG; 1 for a single picture. At 2x a
+    // filmstrip's PNG is rendered for `frames` to write the embedded form of.
     int bands;
 };
 
@@ -39,24 +42,12 @@ const Artwork kArtworks[] = {
     { "vu_meter", Art::paintVuMeterStrip, 4 },
 };
 
-// The 1x images under their own names, then the 2x ones as NAME_2x.png or,
-// in bands, NAME_2x_0.png, NAME_2x_1.png and so on.
-juce::String fileName (const Artwork& artwork, int scale, int band)
-{
-    juce::String name (artwork.name);
-    if (scale == 2)
-        name << "_2x" << (artwork.bands > 1 ? "_" + juce::String (band) : juce::String());
-    return name + ".png";
-}
+bool isFilmstrip (const Artwork& artwork) { return artwork.bands > 1; }
 
-juce::Image bandOf (const juce::Image& image, int band, int bands)
+// The 1x images under their own names, then the 2x ones as NAME_2x.png.
+juce::String fileName (const Artwork& artwork, int scale)
 {
-    if (bands == 1)
-        return image;
-
-    const auto frameSize = image.getWidth();
-    const auto framesPerBand = image.getHeight() / frameSize / bands;
-    return image.getClippedImage ({ 0, band * framesPerBand * frameSize, frameSize, framesPerBand * frameSize }).createCopy();
+    return juce::String (artwork.name) + (scale == 2 ? "_2x.png" : ".png");
 }
 
 int fail (const juce::String& message)
@@ -73,17 +64,9 @@ int render (const juce::File& folder)
         return fail ("cannot create " + folder.getFullPathName());
 
     for (const auto scale : { 1, 2 })
-    {
         for (const auto& artwork : kArtworks)
-        {
-            const auto image = artwork.paint (scale);
-            const auto bands = scale == 2 ? artwork.bands : 1;
-
-            for (int band = 0; band < bands; ++band)
-                if (! Art::writePng (bandOf (image, band, bands), folder.getChildFile (fileName (artwork, scale, band))))
-                    return fail ("cannot write " + fileName (artwork, scale, band));
-        }
-    }
+            if (! Art::writePng (artwork.paint (scale), folder.getChildFile (fileName (artwork, scale))))
+                return fail ("cannot write " + fileName (artwork, scale));
 
     return 0;
 }
@@ -92,28 +75,27 @@ int listFiles()
 {
     for (const auto scale : { 1, 2 })
         for (const auto& artwork : kArtworks)
-            for (int band = 0; band < (scale == 2 ? artwork.bands : 1); ++band)
-                std::printf ("%s\n", fileName (artwork, scale, band).toRawUTF8());
+            if (scale == 1 || ! isFilmstrip (artwork))
+                std::printf ("%s\n", fileName (artwork, scale).toRawUTF8());
 
     return 0;
 }
 
 int markRestartPoints (const juce::File& folder)
 {
-    constexpr int piecesPerBandAt2x = 4;
     for (const auto& artwork : kArtworks)
-    {
-        if (artwork.bands == 1)
-            continue;
-
-        if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 1, 0)), artwork.bands))
-            return fail ("cannot mark " + fileName (artwork, 1, 0));
-
-        for (int band = 0; band < artwork.bands; ++band)
-            if (! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 2, band)), piecesPerBandAt2x))
-                return fail ("cannot mark " + fileName (artwork, 2, band));
-    }
+        if (isFilmstrip (artwork) && ! Art::markRestartPoints (folder.getChildFile (fileName (artwork, 1)), artwork.bands))
+            return fail ("cannot mark " + fileName (artwork, 1));
     return 0;
+}
+
+int writeFrames (const juce::File& file, const juce::StringArray& pngPaths)
+{
+    juce::Array<juce::File> pngs;
+    for (const auto& path : pngPaths)
+        pngs.add (argumentFile (path));
+
+    return Art::writeFilmstripFile (pngs, file) ? 0 : fail ("cannot write " + file.getFullPathName());
 }
 
 int contactSheet (const juce::File& folder, const juce::File& sheet)
@@ -157,5 +139,8 @@ int main (int argc, char* argv[])
     if (command == "restart-points" && args.size() == 2)
         return markRestartPoints (argumentFile (args[1]));
 
-    return fail ("usage: ArtworkGenerator render FOLDER | files | contact-sheet FOLDER FILE | decode-times FILE... | restart-points FOLDER");
+    if (command == "frames" && args.size() >= 3)
+        return writeFrames (argumentFile (args[1]), juce::StringArray (args.begin() + 2, args.size() - 2));
+
+    return fail ("usage: ArtworkGenerator render FOLDER | files | contact-sheet FOLDER FILE | decode-times FILE... | restart-points FOLDER | frames FILE PNG...");
 }
