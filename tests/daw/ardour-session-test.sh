@@ -173,4 +173,4 @@ expect_line "lv2-reopened Sorvane" "the reopened project lost the LV2 plug-in"
 expect_line "lv2-restored-preset Slapback" "the reopened LV2 instance did not get its state back"
 expect_line "lv2-restored-time 120.0" "the reopened LV2 instance lost the preset's delay time"
 
-echo "Ardour: scanned, loaded on a stereo track, 19 parameters, played, saved and reopened; the LV2 build with its sidechain connected played, saved and reopened with its preset"
+echo "Ardour: scanned, loaded on a stereo track, ${#names[@]} parameters, played, saved and reopened; the LV2 build with its sidechain connected played, saved and reopened with its preset"

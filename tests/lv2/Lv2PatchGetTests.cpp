@@ -1,3 +1,4 @@
+#include "ExpectedParameters.h"
 #include "Lv2TestSupport.h"
 #include "RealtimeProbes.h"
 
@@ -57,7 +58,7 @@ TEST (Lv2PatchGet, AFreshInstanceAnswersWithEveryParameterAtItsDefault)
     auto plugin = Lv2Instance::create (*bundle);
     ASSERT_NE (plugin, nullptr);
     const auto defaults = declaredDefaults (*bundle);
-    ASSERT_EQ (defaults.size(), 19u);
+    ASSERT_EQ (defaults.size(), Expected::parameters.size());
 
     const auto answers = answersTo (*plugin);
     EXPECT_EQ (answers.size(), defaults.size()) << "each parameter once";
@@ -105,7 +106,7 @@ TEST (Lv2PatchGet, AnswersGiveTheValuesAChangeBrought)
         plugin->process (silence (512));
 
         const auto answered = asValues (answersTo (*plugin));
-        EXPECT_EQ (answered.size(), 19u);
+        EXPECT_EQ (answered.size(), Expected::parameters.size());
         for (const auto& [id, value] : row.expected)
         {
             ASSERT_EQ (answered.count (id), 1u) << id;
@@ -188,7 +189,7 @@ TEST (Lv2PatchGet, AnsweringAllocatesNothingAndTakesNoLockOnTheAudioThread)
     };
     const auto [quietAllocations, quietLocks] = probedBlock (false);
     const auto [answeringAllocations, answeringLocks] = probedBlock (true);
-    EXPECT_EQ (plugin->lastBlockReports().size(), 19u);
+    EXPECT_EQ (plugin->lastBlockReports().size(), Expected::parameters.size());
     EXPECT_GE (quietLocks, 1) << "the probes do not reach the plug-in's module";
     EXPECT_EQ (quietAllocations, 0);
     EXPECT_EQ (answeringAllocations, 0);

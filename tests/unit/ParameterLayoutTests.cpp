@@ -28,14 +28,14 @@ bool hasExpectedType (const juce::RangedAudioParameter& parameter, Expected::Kin
 }
 } // namespace
 
-TEST (ParameterLayout, HostSeesNineteenParametersInTableOrder)
+TEST (ParameterLayout, HostSeesEveryParameterInTableOrder)
 {
     SorvaneProcessor processor;
     const auto& params = processor.getParameters();
     const auto expectedOrder = Expected::ids();
 
-    ASSERT_EQ (params.size(), 19);
-    for (int i = 0; i < 19; ++i)
+    ASSERT_EQ ((size_t) params.size(), expectedOrder.size());
+    for (int i = 0; i < params.size(); ++i)
     {
         auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (params[i]);
         ASSERT_NE (withId, nullptr);
