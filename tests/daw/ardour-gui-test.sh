@@ -274,13 +274,17 @@ frame_geometry() {
     window_info "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width/ {w = $2} END {print x, y, w}'
 }
 
+# Clicks the window's close button, again while the window stays (the frame
+# may still be moving after a resize).
 close_editor() {
     local x y w
-    read -r x y w <<<"$(frame_geometry)"
-    xdotool mousemove "$((x + w - 10))" "$((y + 10))" sleep 0.2 click 1
-    for _ in $(seq 50); do
-        case $(window_info "$plugin_window") in *IsViewable*) ;; *) return 0 ;; esac
-        sleep 0.1
+    for _ in 1 2 3; do
+        read -r x y w <<<"$(frame_geometry)"
+        xdotool mousemove "$((x + w - 10))" "$((y + 10))" sleep 0.2 click 1
+        for _ in $(seq 30); do
+            case $(window_info "$plugin_window") in *IsViewable*) ;; *) return 0 ;; esac
+            sleep 0.1
+        done
     done
     gui_fail "$format: the close button did not close the plug-in window"
 }
@@ -320,22 +324,37 @@ expect_host_keys() {
     session_saved_since "$before" || gui_fail "$format: Ctrl+S did not save the session $when; the keyboard is with $(focus_owner)"
 }
 
+# The size box's menu while it shows (JUCE names its window "menu").
+shown_menu() {
+    local id
+    for id in $(xwininfo -root -children | awk '/"menu"/ {print $1}'); do
+        case $(window_info "$id") in *IsViewable*) echo "$id" && return 0 ;; esac
+    done
+    return 1
+}
+
 # Chooses zoom $1 % from the editor's size box.
 choose_zoom() {
     local i menu x y w h
     point_at "${size_box[@]}"
     xdotool click 1
     for _ in $(seq 30); do
-        menu=$(xwininfo -root -children | awk '/"menu"/ {print $1; exit}')
-        [ -n "$menu" ] && break
+        menu=$(shown_menu) && break
         sleep 0.1
     done
-    [ -n "$menu" ] || gui_fail "$format: the size box opened no menu"
+    [ -n "$menu" ] || gui_fail "$format: the size box opened no menu ($(sizes))"
     for i in "${!zoom_choices[@]}"; do [ "${zoom_choices[$i]}" = "$1" ] && break; done
     read -r x y w h <<<"$(window_info "$menu" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}')"
-    # A menu takes no click in its first quarter of a second.
-    xdotool mousemove "$((x + w / 4))" "$((y + h * $(zoom_row "$i")))" sleep 0.5 click 1
-    settle
+    # A menu takes no click in its first quarter of a second, later on a
+    # busy machine: it is clicked again while it stays open.
+    for _ in 1 2 3; do
+        xdotool mousemove "$((x + w / 4))" "$((y + h * $(zoom_row "$i")))" sleep 0.5 click 1
+        for _ in $(seq 10); do
+            shown_menu >/dev/null || { settle; return 0; }
+            sleep 0.1
+        done
+    done
+    gui_fail "$format: the size box's menu did not take the click on $1 %"
 }
 
 # Ardour still there, and no X error in its log.
@@ -395,7 +414,7 @@ four_by_three_again() {
 check_close_loop() {
     for cycle in $(seq "$mode"); do
         open_editor
-        [ "$cycle" = 1 ] && echo "$format: opened: $(sizes)"
+        echo "$format: cycle $cycle opened: $(sizes)"
         # Wider than 4:3, then taller.
         for host_size in 1180x860 900x960; do
             xdotool windowsize "$plugin_window" "${host_size%x*}" "${host_size#*x}"
@@ -410,7 +429,6 @@ check_close_loop() {
         done
         close_editor
         expect_ardour_alive "in cycle $cycle"
-        [ $((cycle % 25)) != 0 ] || echo "$format: $cycle cycles"
     done
     echo "$format: $mode cycles of open, host resize, zoom from the size box and close; Ardour lived through them"
 }
