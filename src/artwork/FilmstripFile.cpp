@@ -11,7 +11,9 @@ namespace
     constexpr char magic[4] = { 'S', 'v', 'F', 'r' };
     constexpr size_t headerSize = 16; // magic, frame size, frame count, size decompressed
     constexpr int pixelStride = 4;
-    constexpr juce::uint32 largestFrame = 4096, mostFrames = 4096, largestContent = 1u << 30;
+    constexpr juce::uint32 largestFrame = 4096, mostFrames = 4096;
+    // zlib expands no stream more than this many times.
+    constexpr size_t largestExpansion = 1032;
 
     juce::uint32 bigEndianAt (const void* data, size_t offset)
     {
@@ -74,12 +76,15 @@ Filmstrip read (const void* data, size_t size, int framesKept)
     if (side == 0)
         return {};
 
-    const auto contentSize = bigEndianAt (data, 12);
+    const size_t contentSize = bigEndianAt (data, 12);
     const auto firstFrameBytes = (size_t) side * (size_t) side * pixelStride;
-    if (contentSize < firstFrameBytes || contentSize > largestContent)
+    if (contentSize < firstFrameBytes || contentSize > largestExpansion * (size - headerSize))
         return {};
 
     juce::HeapBlock<char> content (contentSize);
+    if (content == nullptr)
+        return {};
+
     auto decompressedSize = (uLongf) contentSize;
     const auto* compressed = static_cast<const Bytef*> (data) + headerSize;
     if (uncompress (reinterpret_cast<Bytef*> (content.get()), &decompressedSize, compressed, (uLong) (size - headerSize)) != Z_OK || decompressedSize != contentSize)

@@ -87,6 +87,9 @@ std::optional<FramePatch> FramePatch::readFrom (juce::InputStream& in, int frame
         pixelBytes += (size_t) (length * pixelStride);
     }
 
+    if ((juce::int64) pixelBytes > in.getNumBytesRemaining())
+        return std::nullopt;
+
     patch.pixels.resize (pixelBytes);
     if (in.read (patch.pixels.data(), (int) pixelBytes) != (int) pixelBytes)
         return std::nullopt;

@@ -103,15 +103,17 @@ TEST (FilmstripFile, RefusesWhatIsCutShortDamagedOrNoSuchFile)
     const auto refused = [] (const juce::MemoryBlock& data)
     { return ! FilmstripFile::read (data.getData(), data.getSize(), 1).isValid(); };
 
-    juce::MemoryBlock otherMagic (file), otherSize (file), lastByte (file);
+    juce::MemoryBlock otherMagic (file), otherSize (file), hugeContent (file), lastByte (file);
     otherMagic[0] = 'X';
     otherSize[7] = 13; // frames of 13 pixels a side: the content no longer fits
+    hugeContent[12] = 0x7f; // two gigabytes, more than the data can hold
     lastByte[lastByte.getSize() - 1] ^= 0x55;
 
     EXPECT_TRUE (refused ({ bytes, file.getSize() - 10 })) << "cut short";
     EXPECT_TRUE (refused ({ bytes, 16 })) << "header only";
     EXPECT_TRUE (refused (otherMagic));
     EXPECT_TRUE (refused (otherSize));
+    EXPECT_TRUE (refused (hugeContent));
     EXPECT_TRUE (refused (lastByte)) << "checksum";
     EXPECT_FALSE (FilmstripFile::read (nullptr, 0, 1).isValid());
     EXPECT_EQ (FilmstripFile::frameSizeAndCount (otherMagic.getData(), otherMagic.getSize()), std::pair (0, 0));
