@@ -9,6 +9,14 @@ constexpr int unchangedPixelsWithinARun = 4;
 
 bool samePixel (const juce::uint8* a, const juce::uint8* b, int pixelStride)
 {
+    // ARGB, the filmstrips' format, as one word.
+    if (pixelStride == 4)
+    {
+        juce::uint32 first, second;
+        std::memcpy (&first, a, 4);
+        std::memcpy (&second, b, 4);
+        return first == second;
+    }
     return std::memcmp (a, b, (size_t) pixelStride) == 0;
 }
 } // namespace
@@ -24,6 +32,10 @@ FramePatch FramePatch::between (const juce::Image& base, const juce::Image& fram
     {
         const auto* before = from.getLinePointer (y);
         const auto* after = to.getLinePointer (y);
+        // Most rows of a frame are those of the base.
+        if (std::memcmp (before, after, (size_t) (to.width * stride)) == 0)
+            continue;
+
         for (int x = 0; x < to.width;)
         {
             if (samePixel (before + x * stride, after + x * stride, stride))
