@@ -16,10 +16,12 @@
 #   FORMAT  VST3 or LV2 alone (both by default)
 # Exits 77 (skipped) when Ardour 7, the virtual display, openbox, xdotool or
 # python3 is missing. Ardour runs with --sync, so that the X errors of its own
-# connection are reported at the call that caused them; with
-# SORVANE_ARDOUR_GDB=1 it runs under gdb with every X connection of the
-# process synchronous (the plug-in's too), and each X error and a crash print
-# a backtrace into Ardour's log, which SORVANE_ARDOUR_LOG names to keep it.
+# connection are reported at the call that caused them. With
+# SORVANE_ARDOUR_GDB=1 it runs under gdb, and each X error and a crash print a
+# backtrace into Ardour's log (which SORVANE_ARDOUR_LOG names to keep it): the
+# caller's for a request that waits for its reply, as XQueryTree does, on any
+# connection. SORVANE_ARDOUR_GDB=sync makes the plug-in's connection
+# synchronous too, for the other requests (slower: it can hide a race).
 set -euo pipefail
 
 usage="usage: $0 path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2 keys|CYCLES [VST3|LV2]"
@@ -150,7 +152,9 @@ gui_fail() {
 
 # 3. Ardour's GUI on the session.
 ardour_program=/usr/lib/ardour7/ardour-7.3.0~ds0
-cat >"$work/gdb-commands" <<'GDB'
+every_connection_synchronous=
+[ "${SORVANE_ARDOUR_GDB:-0}" = sync ] && every_connection_synchronous='set var *(int *) &_Xdebug = 1'
+cat >"$work/gdb-commands" <<GDB
 set pagination off
 set confirm off
 set print thread-events off
@@ -158,12 +162,12 @@ handle SIGPIPE SIGUSR1 SIGUSR2 SIG32 SIG33 SIG34 nostop noprint pass
 set breakpoint pending on
 break XOpenDisplay
 run
-set var *(int *) &_Xdebug = 1
+$every_connection_synchronous
 delete
 break _XError
 commands
 silent
-printf "X error, synchronous backtrace:\n"
+printf "X error, backtrace:\n"
 bt 30
 continue
 end
@@ -172,11 +176,11 @@ printf "Ardour stopped:\n"
 thread apply all bt 30
 GDB
 start_ardour() {
-    if [ "${SORVANE_ARDOUR_GDB:-0}" = 1 ]; then
+    if [ "${SORVANE_ARDOUR_GDB:-0}" != 0 ]; then
         # What /usr/bin/ardour sets before it runs the program.
         GTK_PATH=/etc/ardour7:$ardour_lib LD_LIBRARY_PATH=$ardour_lib ARDOUR_DATA_PATH=/usr/share/ardour7 \
             ARDOUR_CONFIG_PATH=/etc/ardour7 ARDOUR_DLL_PATH=$ardour_lib VAMP_PATH=$ardour_lib/vamp ARDOUR_SELF=ardour \
-            gdb -batch -x "$work/gdb-commands" --args "$ardour_program" --no-splash --no-announcements "$session_file" \
+            gdb -batch -x "$work/gdb-commands" --args "$ardour_program" --no-splash --no-announcements --sync "$session_file" \
             >"$ardour_log" 2>&1 </dev/null &
     else
         ardour --no-splash --no-announcements --sync "$session_file" >"$ardour_log" 2>&1 </dev/null &
