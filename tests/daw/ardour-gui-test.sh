@@ -22,6 +22,8 @@
 # caller's for a request that waits for its reply, as XQueryTree does, on any
 # connection. SORVANE_ARDOUR_GDB=sync makes the plug-in's connection
 # synchronous too, for the other requests (slower: it can hide a race).
+# SORVANE_ARDOUR_PICTURES names a folder for pictures of the plug-in's window
+# after each step of the first cycle.
 set -euo pipefail
 
 usage="usage: $0 path/to/Sorvane.vst3 VERSION path/to/Sorvane.lv2 keys|CYCLES [VST3|LV2]"
@@ -381,6 +383,16 @@ settle() {
     done
 }
 
+# A picture of Ardour's plug-in window after step $1 of the first cycle, when
+# asked for; prints the sizes.
+step_done() {
+    if [ "$cycle" = 1 ] && [ -n "${SORVANE_ARDOUR_PICTURES:-}" ]; then
+        mkdir -p "$SORVANE_ARDOUR_PICTURES"
+        import -window "$plugin_window" "$SORVANE_ARDOUR_PICTURES/$format-$1.png" 2>/dev/null || true
+    fi
+    [ "$cycle" != 1 ] || echo "$format: $1: $(sizes)"
+}
+
 sizes() {
     local id x y w h
     read -r id x y w h <<<"$(editor_window "$plugin_window")"
@@ -423,13 +435,13 @@ check_close_loop() {
         for host_size in 1180x860 900x960; do
             xdotool windowsize "$plugin_window" "${host_size%x*}" "${host_size#*x}"
             settle
-            [ "$cycle" = 1 ] && echo "$format: Ardour's window made $host_size: $(sizes)"
+            step_done "host-$host_size"
         done
         four_by_three_again
-        [ "$cycle" = 1 ] && echo "$format: Ardour's window made 4:3 again: $(sizes)"
+        step_done host-4x3-again
         for zoom in 75 150 100; do
             choose_zoom "$zoom"
-            [ "$cycle" = 1 ] && echo "$format: $zoom % from the size box: $(sizes)"
+            step_done "zoom-$zoom"
         done
         close_editor
         expect_ardour_alive "in cycle $cycle"
