@@ -17,7 +17,7 @@
 // then the line inputs are routed, saturated and written four samples at a
 // time.
 template <StereoMode mode, bool stereo, EngineInstructions isa>
-void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept
+Float4 EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept
 {
     auto& c = chunk;
     auto ringL = delayLineL.ring();
@@ -58,12 +58,11 @@ void EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Duck
         wetR.store (c.wetR + i);
     }
 
-    if (satAmount > DelayMath::saturationOnThreshold)
-        writeLinesAhead<mode, stereo, true, isa> (block, ringL, ringR);
-    else
-        writeLinesAhead<mode, stereo, false, isa> (block, ringL, ringR);
+    const Float4 loudest = satAmount > DelayMath::saturationOnThreshold ? writeLinesAhead<mode, stereo, true, isa> (block, ringL, ringR)
+                                                                        : writeLinesAhead<mode, stereo, false, isa> (block, ringL, ringR);
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
+    return loudest;
 }
 
 // The reads of the lines ahead while a time fade runs: each line read at the
@@ -105,12 +104,13 @@ void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
 
 // The chunk's line inputs, four samples at a time, into the lines.
 template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
-void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
+Float4 EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
 {
     const auto& c = chunk;
     const float* left = block.left + c.start;
     const float* right = stereo ? block.right + c.start : left;
     const Float4 amount (satAmount), drive (satDrive);
+    Float4 loudest;
     int i = 0;
     for (; i + 4 <= c.size; i += 4)
     {
@@ -120,20 +120,23 @@ void EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::R
         const auto in = StereoRouting::lineInputs<mode, saturating, isa> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
+        loudest = max (loudest, max (abs (in.left), abs (in.right)));
     }
     for (; i < c.size; ++i)
     {
         const auto in = StereoRouting::lineInputs<mode, saturating> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], satAmount, satDrive);
         ringL.write (in.left);
         ringR.write (in.right);
+        loudest = max (loudest, Float4 (std::max (std::abs (in.left), std::abs (in.right))));
     }
+    return loudest;
 }
 
 // The circulating part sample by sample: read, filter, route, saturate,
 // write. While bypass is fully on the lines are frozen: neither read nor
 // written.
 template <StereoMode mode, bool stereo>
-void EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
+Float4 EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
     const float* left = block.left + c.start;
@@ -142,6 +145,7 @@ void EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
     const bool saturating = satAmount > DelayMath::saturationOnThreshold;
     auto ringL = delayLineL.ring();
     auto ringR = delayLineR.ring();
+    float loudest = 0.0f;
 
     for (int i = 0; i < c.size; ++i)
     {
@@ -165,6 +169,7 @@ void EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
         {
             ringL.write (in.left);
             ringR.write (in.right);
+            loudest = std::max (loudest, std::max (std::abs (in.left), std::abs (in.right)));
         }
         c.wetL[i] = wetL;
         c.wetR[i] = wetR;
@@ -172,6 +177,7 @@ void EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
 
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
+    return Float4 (loudest);
 }
 
 // The makeup each line's repeats come back with: the one they were written

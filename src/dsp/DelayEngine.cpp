@@ -5,9 +5,9 @@
 DelayEngine::DelayEngine() : core (std::make_unique<EngineCore>()) {}
 DelayEngine::~DelayEngine() = default;
 
-void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions)
+void DelayEngine::prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions, EngineResting resting)
 {
-    core->prepare (sampleRate, parameters, canRenderWith (instructions) ? instructions : EngineInstructions::baseline);
+    core->prepare (sampleRate, parameters, canRenderWith (instructions) ? instructions : EngineInstructions::baseline, resting);
 }
 
 bool DelayEngine::canRenderWith (EngineInstructions instructions) noexcept

@@ -37,7 +37,7 @@ public:
 
     // Allocates the lines and sets every smoother to its present target.
     // A rate that is not positive leaves the engine unprepared.
-    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions = fastestInstructions());
+    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions = fastestInstructions(), EngineResting resting = EngineResting::allowed);
 
     // Whether this build on this processor can render with them, and the
     // fastest that can.

@@ -45,7 +45,7 @@ void resetTo (LinearRamps& ramps, int lane, double sampleRate, double rampSecond
 float bypassTarget (bool bypass) noexcept { return bypass ? 1.0f : 0.0f; }
 } // namespace
 
-void EngineCore::prepare (double sampleRate, const EngineParameters& p, EngineInstructions chosenInstructions)
+void EngineCore::prepare (double sampleRate, const EngineParameters& p, EngineInstructions chosenInstructions, EngineResting resting)
 {
     prepared = sampleRate > 0.0 && std::isfinite (sampleRate);
     if (! prepared)
@@ -88,6 +88,11 @@ void EngineCore::prepare (double sampleRate, const EngineParameters& p, EngineIn
     duckEnvelope = 0.0f;
     lfoPhase = startPhases;
     parametersTaken = false;
+    // Fresh lines hold nothing: the engine may rest from the first block.
+    rest = {};
+    rest.allowed = resting == EngineResting::allowed;
+    rest.reach = maximumDelay + 4;
+    rest.quietWrites = rest.reach;
 }
 
 void EngineCore::setPhaseIncrements (float modRate) noexcept
@@ -193,9 +198,17 @@ BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters
         return {};
 
     // Unchanged parameters would retarget nothing and give the same block
-    // constants, so they are worked out only when a value moves.
+    // constants, so they are worked out only when a value moves. The
+    // oscillators first step through the rest with the rate it had.
     if (! parametersTaken || p != parametersInForce)
+    {
+        stepRestedPhases();
         takeParameters (p);
+    }
+    if (mayRest (block))
+        return restThrough (block);
+    if (rest.resting)
+        wake();
 
     const bool stereo = block.right != nullptr;
     BlockPeaks peaks;
@@ -234,7 +247,8 @@ BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& blo
 template <StereoMode mode, bool stereo, EngineInstructions isa>
 BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
 {
-    Float4 inputPeak, outputPeak, duckPeak;
+    Float4 inputPeak, outputPeak, duckPeak, loudestWrite;
+    int writes = 0;
     for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += chunk.size)
     {
         if (samplesIntoControlInterval == 0)
@@ -259,20 +273,23 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {
-                runLinesAhead<mode, stereo, isa> (block, makeupsVary, follower);
+                loudestWrite = max (loudestWrite, runLinesAhead<mode, stereo, isa> (block, makeupsVary, follower));
                 takeMakeups<true, true> (makeupsVary);
             }
             else
             {
                 follower.follow (chunk.size);
-                runLinesSampleBySample<mode, stereo> (block);
+                loudestWrite = max (loudestWrite, runLinesSampleBySample<mode, stereo> (block));
                 takeMakeups<true, false> (makeupsVary);
             }
+            writes += chunk.size;
         }
         else
         {
+            // Part of the chunk, or none of it, is written: its writes are
+            // not counted towards the rest, its loudest is.
             follower.follow (chunk.size);
-            runLinesSampleBySample<mode, stereo> (block);
+            loudestWrite = max (loudestWrite, runLinesSampleBySample<mode, stereo> (block));
             takeMakeups<false, false> (makeupsVary);
         }
         duckEnvelope = follower.envelope;
@@ -288,5 +305,6 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         if constexpr (stereo)
             mixChannel (block.right + chunk.start, chunk.wetR, chunk.makeupOfRight, inputPeak, outputPeak);
     }
+    noteWrites (loudestWrite.largest(), writes);
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }

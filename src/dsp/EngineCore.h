@@ -13,16 +13,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 // What DelayEngine is made of: its lines, filters, ramps, oscillators and
 // time fade, the scratch of one control chunk, and the steps of a block.
 // EngineCore.cpp takes the parameters and renders the block; the steps of
 // a chunk are in a header per stage that only it includes: ChunkModulation.h,
-// ChunkLines.h, ChunkFiltersAndDucking.h, ChunkOutput.h.
+// ChunkLines.h, ChunkFiltersAndDucking.h, ChunkOutput.h. EngineRest.cpp holds
+// the rest: the blocks it writes silence for instead of rendering them.
 class EngineCore
 {
 public:
-    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions);
+    void prepare (double sampleRate, const EngineParameters& parameters, EngineInstructions instructions, EngineResting resting);
     BlockPeaks process (const EngineBlock& block, const EngineParameters& parameters) noexcept;
 
     static constexpr int controlInterval = DelayEngine::controlInterval;
@@ -106,6 +108,25 @@ private:
         }
     };
 
+    // While the engine rests (EngineRest.cpp): nothing it holds can be heard
+    // any more, nothing moves, and the input is silent.
+    struct Rest
+    {
+        bool allowed = true;
+        int reach = 0; // the oldest sample a read can reach, in samples
+        int quietWrites = 0; // samples written into the lines in a row below Decay::inaudibleInLines, up to reach
+        bool resting = false;
+        int cleared = 0; // of the lines' storage since the rest began
+        int unsteppedSamples = 0; // rested samples the oscillators have still to step through
+    };
+
+    bool mayRest (const EngineBlock& block) const noexcept;
+    BlockPeaks restThrough (const EngineBlock& block) noexcept;
+    void beginRest() noexcept;
+    void wake() noexcept;
+    void stepRestedPhases() noexcept;
+    void noteWrites (float loudest, int writes) noexcept;
+
     void takeParameters (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
     void controlUpdate (float saturationTarget) noexcept;
@@ -126,14 +147,15 @@ private:
     DuckFollower duckFollower (const EngineBlock& block) noexcept;
     template <EngineInstructions isa>
     Float4 mapDuck() noexcept;
+    // The lines' steps return the loudest sample they wrote, in every lane.
     template <StereoMode mode, bool stereo, EngineInstructions isa>
-    void runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
+    Float4 runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
-    void writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
+    Float4 writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo>
-    void runLinesSampleBySample (const EngineBlock& block) noexcept;
+    Float4 runLinesSampleBySample (const EngineBlock& block) noexcept;
     template <bool linesAlwaysRun, bool ahead>
     void takeMakeups (bool makeupsVary) noexcept;
     void takeOutputGains() noexcept;
@@ -168,6 +190,7 @@ private:
     LinearRamps motionRamps, levelRamps;
     GeometricRamp toneCutoffSmoothed, lowCutCutoffSmoothed;
     TimeFade timeFade;
+    Rest rest;
 
     Chunk chunk;
 };

@@ -7,3 +7,12 @@ enum class EngineInstructions
     baseline,
     avx2
 };
+
+// Whether the engine may rest: write silence instead of rendering once the
+// input is silent and nothing left in the lines can be heard. The engine's
+// tests compare it with one that never does.
+enum class EngineResting
+{
+    allowed,
+    never
+};

@@ -39,6 +39,7 @@ public:
     }
 
     float getTargetValue() const noexcept { return target; }
+    bool isSmoothing() const noexcept { return countdown > 0; }
 
     // Moves on by n samples and returns the value reached: the ratio to the
     // power n, in double, or the target once the ramp ends.

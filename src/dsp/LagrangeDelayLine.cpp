@@ -22,6 +22,14 @@ void LagrangeDelayLine::prepare (int maximumDelaySamples)
     clear();
 }
 
+int LagrangeDelayLine::clearFrom (int from, int count) noexcept
+{
+    const int to = std::min ((int) buffer.size(), from + count);
+    if (from < to)
+        std::fill (buffer.begin() + from, buffer.begin() + to, 0.0f);
+    return to;
+}
+
 void LagrangeDelayLine::clear() noexcept
 {
     std::fill (buffer.begin(), buffer.end(), 0.0f);

@@ -63,6 +63,10 @@ public:
     // The power-of-two ring that holds such a line.
     static int ringSizeFor (int maximumDelaySamples) noexcept;
     void clear() noexcept;
+    // Clears the storage from sample from on, at most count samples, where
+    // the line stands still; returns where the clearing got to (past the
+    // storage once all of it is clear).
+    int clearFrom (int from, int count) noexcept;
 
     // The taps for the first numDelays delays, worked out in whole groups of
     // four (delays has room for them). Returns the shortest whole delay

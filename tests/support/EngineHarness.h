@@ -25,6 +25,7 @@ struct Engine
     RawParameters parameters;
     double bpm = 138.0;
     int mainChannels = 2, sidechainChannels = 0;
+    EngineResting resting = EngineResting::allowed;
     BlockPeaks peaks; // the largest of the blocks since takePeaks
 };
 
@@ -52,7 +53,7 @@ inline void prepare (Engine& e, double sampleRate, int mainChannels = 2, int sid
 {
     e.mainChannels = mainChannels;
     e.sidechainChannels = sidechainChannels;
-    e.engine.prepare (sampleRate, e.parameters.forEngine (e.bpm));
+    e.engine.prepare (sampleRate, e.parameters.forEngine (e.bpm), DelayEngine::fastestInstructions(), e.resting);
 }
 
 // One block of io (main channels, then sidechain channels), in place.

@@ -48,6 +48,39 @@ TEST (RealTime, ProcessBlockNeitherAllocatesNorLocks)
     EXPECT_EQ (locks, 0);
 }
 
+TEST (RealTime, RestingAndWakingNeitherAllocateNorLock)
+{
+    SorvaneProcessor processor;
+    setParameters (processor, { { "mode", 1 }, { "saturation", 1 }, { "modDepth", 8 }, { "ducking", 1 }, { "duckSource", 1 } });
+    prepare (processor, 48000.0, 512, 2, 2);
+
+    // Noise, ten seconds of silence for the repeats to die away and the
+    // engine to rest, settings changed while it rests, then noise again.
+    constexpr int second = 48000;
+    juce::AudioBuffer<float> io (4, 13 * second);
+    io.clear();
+    juce::Random random (3);
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < io.getNumSamples(); ++i)
+            if (i < second || i >= 12 * second)
+                io.setSample (c, i, random.nextFloat() - 0.5f);
+    juce::MidiBuffer midi;
+
+    long allocations = 0, locks = 0;
+    for (int start = 0, call = 0; start < io.getNumSamples(); start += 512, ++call)
+    {
+        if (start >= 10 * second && start < 11 * second && call % 8 == 0)
+            processor.parameters.getParameter (call % 16 == 0 ? "mix" : "feedback")->setValueNotifyingHost (random.nextFloat());
+        juce::AudioBuffer<float> block (io.getArrayOfWritePointers(), 4, start, std::min (512, io.getNumSamples() - start));
+        RealtimeProbes::Scope probe;
+        processor.processBlock (block, midi);
+        allocations += probe.allocationCount();
+        locks += probe.lockCount();
+    }
+    EXPECT_EQ (allocations, 0);
+    EXPECT_EQ (locks, 0);
+}
+
 namespace
 {
 struct Cost

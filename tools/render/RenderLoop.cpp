@@ -2,15 +2,15 @@
 
 #include "Interruption.h"
 #include "RenderError.h"
+#include "dsp/Decay.h"
 
 namespace
 {
-// -90 dBFS: below this the tail counts as silent.
-constexpr float silenceLevel = 3.1622776e-5f;
-
-// Silence must last longer than the longest delay the plug-in offers (2 s plus
-// its modulation), so that the gap between two repeats never ends the tail.
-constexpr double silenceHoldSeconds = 2.1;
+// The tail has died away as the plug-in's rest has it: the output below the
+// inaudible level for longer than a repeat takes to come back, so that the
+// gap between two repeats never ends it.
+constexpr float silenceLevel = Decay::inaudibleLevel;
+constexpr double silenceHoldSeconds = Decay::longestReturnSeconds;
 
 // Counts how long the output has stayed below the silence level.
 class SilenceWatch
