@@ -2,6 +2,7 @@
 
 #include "gui/Zoom.h"
 #include "gui/ZoomSettings.h"
+#include "workarounds/x11/HostWindowSize.h"
 
 #include <cmath>
 
@@ -10,6 +11,8 @@ namespace
 constexpr int refreshRateHz = 30;
 // A dragged size is remembered once it has rested for half a second.
 constexpr int zoomSaveDelayTicks = refreshRateHz / 2;
+// How often an LV2 host's window is measured: five times a second.
+constexpr int hostWindowCheckTicks = refreshRateHz / 5;
 
 juce::Rectangle<int> sizeAt (float zoom)
 {
@@ -256,4 +259,29 @@ void SorvaneEditor::timerCallback()
 
     if (zoomSaveCountdown > 0 && --zoomSaveCountdown == 0)
         saveZoom();
+
+    if (++hostWindowCheckCountdown >= hostWindowCheckTicks)
+    {
+        hostWindowCheckCountdown = 0;
+        followLv2HostWindow();
+    }
+}
+
+// An LV2 host that resizes its window tells the UI nothing, and JUCE's
+// wrapper keeps its own window at the editor's size: the wrapper is given
+// the host window's size, and the editor fills it as in any other host.
+void SorvaneEditor::followLv2HostWindow()
+{
+    auto* wrapper = getParentComponent();
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_LV2 || wrapper == nullptr || wrapper->getPeer() == nullptr)
+        return;
+
+    const auto hostWindow = hostWindowSizeAround (*wrapper);
+    if (! hostWindow || hostWindow->isEmpty())
+        return;
+
+    const auto scale = (float) wrapper->getPeer()->getPlatformScaleFactor();
+    const auto size = (hostWindow->toFloat() / scale).toNearestInt();
+    if (size.getWidth() != wrapper->getWidth() || size.getHeight() != wrapper->getHeight())
+        wrapper->setSize (size.getWidth(), size.getHeight());
 }

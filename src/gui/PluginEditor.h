@@ -50,6 +50,7 @@ private:
     void followDeviceScale();
     void saveZoom();
     void releaseKeyboard();
+    void followLv2HostWindow();
 
     // First in, last out: it covers the window's whole life.
     XErrorGuard xErrorGuard;
@@ -64,6 +65,7 @@ private:
     EditorContent content;
     UserEdits& edits;
     int zoomSaveCountdown = 0;
+    int hostWindowCheckCountdown = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvaneEditor)
 };

@@ -76,9 +76,13 @@ public:
         XMapWindow (display, parent);
         XSync (display, False);
 
+        // As hosts do, the window takes the size the UI asks for.
         resize = { this, [] (LV2UI_Feature_Handle self, int width, int height)
                    {
-                       static_cast<Lv2UiHost*> (self)->asked.push_back ({ width, height });
+                       auto& host = *static_cast<Lv2UiHost*> (self);
+                       host.asked.push_back ({ width, height });
+                       XResizeWindow (host.display, host.parent, (unsigned) width, (unsigned) height);
+                       XSync (host.display, False);
                        return 0;
                    } };
         options = { { LV2_OPTIONS_INSTANCE, 0, urids.map (LV2_UI__scaleFactor), sizeof (float), urids.map (LV2_ATOM__Float), &scale },
@@ -160,12 +164,19 @@ public:
     Size lastAsked() const { return asked.empty() ? Size {} : asked.back(); }
 
     // The host sizes the UI as its window's corner was dragged to, and lets it paint.
-    void resizeUi (Size size)
+    // The host sizes its window as its corner was dragged to, telling the
+    // UI through its resize interface or not at all, and lets it paint.
+    void resizeWindow (Size size, bool tellTheUi)
     {
-        const auto* interface = static_cast<const LV2UI_Resize*> (descriptor->extension_data (LV2_UI__resize));
-        ASSERT_NE (interface, nullptr);
-        interface->ui_resize (ui, size.width, size.height);
-        for (int i = 0; i < 20; ++i)
+        XResizeWindow (display, parent, (unsigned) size.width, (unsigned) size.height);
+        XSync (display, False);
+        if (tellTheUi)
+        {
+            const auto* interface = static_cast<const LV2UI_Resize*> (descriptor->extension_data (LV2_UI__resize));
+            ASSERT_NE (interface, nullptr);
+            interface->ui_resize (ui, size.width, size.height);
+        }
+        for (int i = 0; i < 30; ++i)
         {
             idle();
             usleep (20000);
@@ -269,11 +280,13 @@ TEST (Lv2EditorInAWindow, AnySizeTheHostGivesShowsTheWholeEditorAndNoBlack)
     {
         Size size;
         int marginX, marginY;
+        bool told;
     };
-    for (const auto& c : { Case { { 1180, 860 }, 16, 0 }, Case { { 880, 760 }, 0, 50 } })
+    // Ardour resizes its window and tells the UI nothing.
+    for (const auto& c : { Case { { 1180, 860 }, 16, 0, true }, Case { { 880, 760 }, 0, 50, true }, Case { { 1180, 860 }, 16, 0, false }, Case { { 880, 760 }, 0, 50, false } })
     {
-        SCOPED_TRACE (std::to_string (c.size.width) + " x " + std::to_string (c.size.height));
-        host.resizeUi (c.size);
+        SCOPED_TRACE (std::to_string (c.size.width) + " x " + std::to_string (c.size.height) + (c.told ? ", told" : ", not told"));
+        host.resizeWindow (c.size, c.told);
         const auto pixels = host.grab (c.size);
         ASSERT_EQ (pixels.size(), (size_t) (c.size.width * c.size.height));
 
