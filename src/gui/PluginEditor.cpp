@@ -164,8 +164,10 @@ void SorvaneEditor::parentHierarchyChanged()
 
 void SorvaneEditor::paint (juce::Graphics& g)
 {
-    // Only the margin of a window that is not 4 : 3 shows.
-    g.fillAll (Kst::Col::bg);
+    // Only the margin of a window that is not 4 : 3 shows: in the colours
+    // the editor's own background starts from.
+    g.setGradientFill (juce::ColourGradient::vertical (Kst::Col::bg, 0.0f, Kst::Col::panel, (float) getHeight()));
+    g.fillAll();
 }
 
 bool SorvaneEditor::keyPressed (const juce::KeyPress& key)
