@@ -342,17 +342,21 @@ shown_menu() {
 # Chooses zoom $1 % from the editor's size box.
 choose_zoom() {
     local i menu x y w h
-    point_at "${size_box[@]}"
-    xdotool click 1
-    for _ in $(seq 30); do
-        menu=$(shown_menu) && break
-        sleep 0.1
+    # On a busy machine a click can go unseen: the box is clicked again
+    # while no menu shows.
+    for _ in 1 2 3; do
+        point_at "${size_box[@]}"
+        xdotool click 1
+        for _ in $(seq 30); do
+            menu=$(shown_menu) && break 2
+            sleep 0.1
+        done
     done
     [ -n "$menu" ] || gui_fail "$format: the size box opened no menu ($(sizes))"
     for i in "${!zoom_choices[@]}"; do [ "${zoom_choices[$i]}" = "$1" ] && break; done
     read -r x y w h <<<"$(window_info "$menu" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}')"
-    # A menu takes no click in its first quarter of a second, later on a
-    # busy machine: it is clicked again while it stays open.
+    # A menu takes no click in its first quarter of a second: it is clicked
+    # again while it stays open.
     for _ in 1 2 3; do
         xdotool mousemove "$((x + w / 4))" "$((y + h * $(zoom_row "$i")))" sleep 0.5 click 1
         for _ in $(seq 10); do
