@@ -19,13 +19,16 @@ enum class Scenario
     everythingAutomated, // everything on, and every parameter written before every block
     silenceAfterTail, // everything on, silent input after the repeats of a minute ago have died away
     fadeIdle, // everything on with Time Change at Fade, the time still
-    fading // the same with the free time moved every 120 ms: a fade, then its rest, again and again
+    fading, // the same with the free time moved every 120 ms: a fade, then its rest, again and again
+    defaultHeld, // the default preset with FREEZE on: the lines hold what they took in
+    everythingHeld // everything on with FREEZE on
 };
 
 inline constexpr double sampleRate = 48000.0;
 
 inline bool fades (Scenario s) { return s == Scenario::fadeIdle || s == Scenario::fading; }
-inline bool everythingOn (Scenario s) { return s == Scenario::everythingOn || s == Scenario::everythingAutomated || s == Scenario::silenceAfterTail || fades (s); }
+inline bool holds (Scenario s) { return s == Scenario::defaultHeld || s == Scenario::everythingHeld; }
+inline bool everythingOn (Scenario s) { return s == Scenario::everythingOn || s == Scenario::everythingAutomated || s == Scenario::silenceAfterTail || fades (s) || s == Scenario::everythingHeld; }
 inline int mainChannels (Scenario s) { return s == Scenario::mono ? 1 : 2; }
 inline int sidechainChannels (Scenario s) { return everythingOn (s) ? 2 : 0; }
 inline int totalChannels (Scenario s) { return mainChannels (s) + sidechainChannels (s); }
@@ -51,6 +54,8 @@ inline std::unique_ptr<SorvaneProcessor> makeProcessor (Scenario s, int blockSiz
         setParameter (*processor, "timeChange", 1.0f);
     if (s == Scenario::fading)
         setParameter (*processor, "sync", 0.0f);
+    if (holds (s))
+        setParameter (*processor, "freeze", 1.0f);
 
     const auto set = [] (int channels)
     { return channels == 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::canonicalChannelSet (channels); };
@@ -87,7 +92,8 @@ inline juce::AudioBuffer<float> makeSignal (Scenario s)
 // Writes every parameter as a host's automation would before each block:
 // the continuous ones sweep their ranges, each at its own pace, so every
 // block brings a new value; the choices and switches step now and then.
-// Bypass is written too but stays off: a bypassed engine has less to do.
+// Bypass and FREEZE are written too but stay off: a bypassed engine has
+// less to do, and a holding one is measured on its own.
 class Automation
 {
 public:
@@ -107,7 +113,7 @@ public:
 private:
     static float valueAt (const juce::RangedAudioParameter& parameter, int k, double seconds)
     {
-        if (parameter.paramID == "bypass")
+        if (parameter.paramID == "bypass" || parameter.paramID == "freeze")
             return 0.0f;
         const int steps = parameter.getNumSteps();
         if (parameter.isDiscrete() || parameter.isBoolean())

@@ -47,6 +47,9 @@ void processBlockAlonePerFrame (benchmark::State& state, Scenario scenario)
 BENCHMARK_CAPTURE (processBlockPerFrame, defaultPreset, Scenario::defaultPreset)->Arg (64)->Arg (512);
 BENCHMARK_CAPTURE (processBlockPerFrame, everythingOn, Scenario::everythingOn)->Arg (64)->Arg (512);
 BENCHMARK_CAPTURE (processBlockPerFrame, mono, Scenario::mono)->Arg (64)->Arg (512);
+// FREEZE on: the lines copy themselves sample by sample.
+BENCHMARK_CAPTURE (processBlockPerFrame, defaultHeld, Scenario::defaultHeld)->Arg (64)->Arg (512);
+BENCHMARK_CAPTURE (processBlockPerFrame, everythingHeld, Scenario::everythingHeld)->Arg (64)->Arg (512);
 
 // Static settings against every parameter moving in every block, and signal
 // against silence after a long tail, timed the same way.

@@ -133,9 +133,10 @@ Float4 EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine:
 }
 
 // The circulating part sample by sample: read, filter, route, saturate,
-// write. While bypass is fully on the lines are frozen: neither read nor
-// written.
-template <StereoMode mode, bool stereo>
+// write, and while holding, the hold's share of the write a copy of the
+// lines at its whole delay. While bypass is fully on the lines stand still:
+// neither read nor written.
+template <StereoMode mode, bool stereo, bool holding>
 Float4 EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
 {
     auto& c = chunk;
@@ -143,6 +144,7 @@ Float4 EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
     const float* right = stereo ? block.right + c.start : left;
     const StateVariableFilter<float>::Step lowCutStep (lowCutCoefficients), toneStep (toneCoefficients);
     const bool saturating = satAmount > DelayMath::saturationOnThreshold;
+    [[maybe_unused]] const int loop = freezeHold.wholeDelay();
     auto ringL = delayLineL.ring();
     auto ringR = delayLineR.ring();
     float loudest = 0.0f;
@@ -163,10 +165,15 @@ Float4 EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
             wetR = toneFilterR.lowPass (toneStep, lowCutFilterR.highPass (lowCutStep, readR));
         }
 
-        const auto in = saturating ? StereoRouting::lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
-                                   : StereoRouting::lineInputs<mode, false> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive);
+        auto in = saturating ? StereoRouting::lineInputs<mode, true> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive)
+                             : StereoRouting::lineInputs<mode, false> (left[i], right[i], wetL, wetR, c.feedback[i], satAmount, satDrive);
         if (linesRun)
         {
+            if constexpr (holding)
+            {
+                const auto held = StereoRouting::heldLineInputs<mode> (ringL.readWhole (loop), ringR.readWhole (loop));
+                in = { DelayMath::crossfade (in.left, held.left, c.holdShare[i]), DelayMath::crossfade (in.right, held.right, c.holdShare[i]) };
+            }
             ringL.write (in.left);
             ringR.write (in.right);
             loudest = std::max (loudest, std::max (std::abs (in.left), std::abs (in.right)));
@@ -183,8 +190,10 @@ Float4 EngineCore::runLinesSampleBySample (const EngineBlock& block) noexcept
 // The makeup each line's repeats come back with: the one they were written
 // with. While the history holds nothing but the present makeup, that is the
 // present makeup, and nothing is read. Ahead, the lines have read the
-// chunk's makeups with their samples; the chunk's writes follow.
-template <bool linesAlwaysRun, bool ahead>
+// chunk's makeups with their samples; the chunk's writes follow. While
+// holding, the hold's share of each write copies the makeup its sample
+// was written with, as it copies the sample.
+template <bool linesAlwaysRun, bool ahead, bool holding>
 void EngineCore::takeMakeups (bool makeupsVary) noexcept
 {
     auto& c = chunk;
@@ -213,7 +222,11 @@ void EngineCore::takeMakeups (bool makeupsVary) noexcept
                 c.makeupL[i] = DelayMath::crossfade (ring.nearest (c.fromTapL, i), c.makeupL[i], c.toShare[i]);
                 c.makeupR[i] = DelayMath::crossfade (ring.nearest (c.fromTapR, i), c.makeupR[i], c.toShare[i]);
             }
-            if (linesRun (i))
+            if (! linesRun (i))
+                continue;
+            if constexpr (holding)
+                ring.write (DelayMath::crossfade (c.makeup[i], ring.readWhole (freezeHold.wholeDelay()), c.holdShare[i]));
+            else
                 ring.write (c.makeup[i]);
         }
     makeupHistory.keep (ring);

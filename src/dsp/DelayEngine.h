@@ -27,8 +27,8 @@ class EngineCore;
 
 // Two modulated delay lines whose repeats pass a low cut and a tone filter,
 // with saturated line inputs, four stereo routings, ducking of the wet
-// signal, a dry/wet mix, output gain and a bypass crossfade that freezes the
-// lines.
+// signal, a dry/wet mix, output gain, a bypass crossfade that stands the
+// lines still, and a hold that keeps what they circulate (FREEZE).
 class DelayEngine
 {
 public:

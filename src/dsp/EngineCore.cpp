@@ -1,6 +1,7 @@
 #include "dsp/EngineCore.h"
 
 #include "dsp/ChunkFiltersAndDucking.h"
+#include "dsp/ChunkHold.h"
 #include "dsp/ChunkLines.h"
 #include "dsp/ChunkModulation.h"
 #include "dsp/ChunkOutput.h"
@@ -73,6 +74,7 @@ void EngineCore::prepare (double sampleRate, const EngineParameters& p, EngineIn
     resetTo (levelRamps, duckAmountLane, sampleRate, parameterRampSeconds, p.ducking);
     resetTo (motionRamps, timeLane, sampleRate, delayRampSeconds, p.targetMs);
     timeFade.prepare (sampleRate);
+    freezeHold.prepare (sampleRate, p.freeze, wholeDelaySamples (p.targetMs));
     resetTo (motionRamps, bypassLane, sampleRate, bypassRampSeconds, bypassTarget (p.bypass));
     resetTo (toneCutoffSmoothed, sampleRate, cutoffRampSeconds, tone);
     resetTo (lowCutCutoffSmoothed, sampleRate, cutoffRampSeconds, lowCut);
@@ -156,6 +158,10 @@ void EngineCore::takeParameters (const EngineParameters& p) noexcept
         retarget (levelRamps, duckAmountLane, p.ducking);
     if (moved (&P::modRate))
         setPhaseIncrements (p.modRate);
+    // A hold that starts holds at the time the lines run at; a time moved
+    // while holding moves what is heard of the hold, not the hold.
+    if (moved (&P::freeze))
+        freezeHold.aim (p.freeze, wholeDelaySamples (motionRamps.getCurrentValue (timeLane)));
 
     const float sampleRate = (float) currentSampleRate;
     if (moved (&P::duckAttack))
@@ -269,7 +275,15 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         const bool makeupsVary = ! (chunk.makeupSteady && makeupHistory.holdsOnly (chunk.makeup[0]));
         // Within a block the bypass ramp only rises or only falls, so the
         // ends of the chunk bound it.
-        if (DelayMath::linesRunDuringBypass (std::max (chunk.bypass[0], chunk.bypass[chunk.size - 1])))
+        const bool linesRunThroughout = DelayMath::linesRunDuringBypass (std::max (chunk.bypass[0], chunk.bypass[chunk.size - 1]));
+        // Out of line, so that the chunks that do not hold pay for none of it.
+        if (! freezeHold.isIdle())
+        {
+            follower.follow (chunk.size);
+            InstructionSets::Compiled<isa>::template apart<&EngineCore::runLinesHolding<mode, stereo>> (*this, block, makeupsVary, &loudestWrite);
+            writes += linesRunThroughout ? chunk.size : 0;
+        }
+        else if (linesRunThroughout)
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {

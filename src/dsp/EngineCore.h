@@ -2,6 +2,7 @@
 
 #include "dsp/DelayEngine.h"
 #include "dsp/DelayMath.h"
+#include "dsp/FreezeHold.h"
 #include "dsp/GeometricRamp.h"
 #include "dsp/InstructionSets.h"
 #include "dsp/LagrangeDelayLine.h"
@@ -19,8 +20,9 @@
 // time fade, the scratch of one control chunk, and the steps of a block.
 // EngineCore.cpp takes the parameters and renders the block; the steps of
 // a chunk are in a header per stage that only it includes: ChunkModulation.h,
-// ChunkLines.h, ChunkFiltersAndDucking.h, ChunkOutput.h. EngineRest.cpp holds
-// the rest: the blocks it writes silence for instead of rendering them.
+// ChunkLines.h, ChunkFiltersAndDucking.h, ChunkOutput.h, ChunkHold.h.
+// EngineRest.cpp holds the rest: the blocks it writes silence for instead of
+// rendering them.
 class EngineCore
 {
 public:
@@ -75,6 +77,7 @@ private:
         alignas (16) Row fromDelayL {}, fromDelayR {}, toShare {};
         LagrangeTaps fromTapL, fromTapR;
         alignas (16) Row fromMakeupL {}, fromMakeupR {};
+        alignas (16) Row holdShare {}; // while the lines hold or turn to or from it
         alignas (16) Row envelope {}, duckGain {};
         alignas (16) float linePairs[2 * controlInterval] {}; // both lines' outputs side by side, read, then filtered
         alignas (16) Row wetL {}, wetR {};
@@ -154,10 +157,13 @@ private:
     Float4 writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;
-    template <StereoMode mode, bool stereo>
+    template <StereoMode mode, bool stereo, bool holding = false>
     Float4 runLinesSampleBySample (const EngineBlock& block) noexcept;
-    template <bool linesAlwaysRun, bool ahead>
+    template <bool linesAlwaysRun, bool ahead, bool holding = false>
     void takeMakeups (bool makeupsVary) noexcept;
+    template <StereoMode mode, bool stereo>
+    void runLinesHolding (const EngineBlock& block, bool makeupsVary, Float4* loudestWrite) noexcept;
+    int wholeDelaySamples (float timeMs) const noexcept;
     void takeOutputGains() noexcept;
     void mixChannel (float* samples, const float* wet, const float* makeup, Float4& inputPeak, Float4& outputPeak, int from = 0) const noexcept;
     template <EngineInstructions isa>
@@ -191,6 +197,7 @@ private:
     GeometricRamp toneCutoffSmoothed, lowCutCutoffSmoothed;
     TimeFade timeFade;
     Rest rest;
+    FreezeHold freezeHold;
 
     Chunk chunk;
 };

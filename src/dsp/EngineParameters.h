@@ -16,6 +16,7 @@ struct EngineParameters
     DuckSource duckSource = DuckSource::internal;
     float duckAttack = 0.0f, duckRelease = 0.0f, duckSens = 0.0f;
     TimeChange timeChange = TimeChange::glide;
+    bool freeze = false;
 
     // Field by field, so a new field takes part without a word here.
     bool operator== (const EngineParameters&) const = default;

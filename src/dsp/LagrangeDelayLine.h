@@ -121,6 +121,9 @@ public:
             return lagrangeInterpolate (s[0], s[1], s[2], s[3], weights, taps.frac[i]);
         }
 
+        // The sample written that many samples ago, as it was written.
+        float readWhole (int delay) const noexcept { return data[(position + delay) & mask]; }
+
         // Delays first to first + 3 of a run, read before the run has
         // written anything. Right while every delay of the run is at least
         // as long as the run, so nothing it reads is written before it would

@@ -37,6 +37,9 @@ public:
         // stands where the lines stand, so their places are its places.
         float nearestAt (int place) const noexcept { return data[place + 1]; }
 
+        // The makeup written that many samples ago.
+        float readWhole (int delay) const noexcept { return data[(position + delay) & mask]; }
+
         // n makeups written in a row, as n calls of write() would.
         void writeRun (const float* makeups, int n) noexcept;
 

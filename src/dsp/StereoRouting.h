@@ -35,6 +35,18 @@ LinePair<T> routeLineInputs (T xL, T xR, T wetL, T wetR, T fb) noexcept
         return { xL + fb * wetL, xR + fb * wetR };
 }
 
+// What each line holds a copy of while frozen: its own repeats, or the
+// other line's where the mode crosses them, so a Ping-Pong hold keeps
+// bouncing. Mid/Side's repeats return to the line they left.
+template <StereoMode mode, typename T>
+LinePair<T> heldLineInputs (T heldL, T heldR) noexcept
+{
+    if constexpr (mode == StereoMode::pingPong || mode == StereoMode::cross)
+        return { heldR, heldL };
+    else
+        return { heldL, heldR };
+}
+
 // The routed line inputs, saturated or not. In the AVX2 copy of the block
 // four samples of both lines are saturated side by side in one register of
 // eight.

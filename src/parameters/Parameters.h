@@ -95,11 +95,12 @@ inline constexpr Number duckAttack { "duckAttack", "Duck Attack", 0.1f, 50.0f, 0
 inline constexpr Number duckRelease { "duckRelease", "Duck Release", 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms", duckSection, &EngineParameters::duckRelease };
 inline constexpr Number duckSens { "duckSens", "Duck Sens", -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB", duckSection, &EngineParameters::duckSens };
 inline constexpr Choices<TimeChange> timeChange { "timeChange", "Time Change", { "Glide", "Fade" }, TimeChange::glide, timeSection, &EngineParameters::timeChange };
+inline constexpr Switch freeze { "freeze", "Freeze", false, timeSection, &EngineParameters::freeze };
 
 // The order in which the host lists them; a new parameter goes last, so the
 // places hosts know stay. Hosts that show groups show each stretch of
 // parameters of one section as a group.
-inline constexpr auto hostOrder = std::tie (bypass, sync, division, timeMs, mode, feedback, tone, lowCut, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens, timeChange);
+inline constexpr auto hostOrder = std::tie (bypass, sync, division, timeMs, mode, feedback, tone, lowCut, modDepth, modRate, saturation, ducking, mix, outputDb, duckSource, duckAttack, duckRelease, duckSens, timeChange, freeze);
 
 inline constexpr size_t count = std::tuple_size_v<decltype (hostOrder)>;
 

@@ -161,6 +161,19 @@ std::vector<Change> withSaturationHeld (std::vector<Change> changes)
     return changes;
 }
 
+// The schedule with FREEZE on through the bypass and a colour change, off,
+// and on again through the moves of time to its ends.
+std::vector<Change> withFreezeToggled (std::vector<Change> changes)
+{
+    changes.insert (changes.begin() + 1, { 0.3, { { "freeze", 1 } } });
+    for (auto& change : changes)
+        if (change.atSeconds == 1.9)
+            change.settings.push_back ({ "freeze", 0 });
+        else if (change.atSeconds == 2.3)
+            change.settings.push_back ({ "freeze", 1 });
+    return changes;
+}
+
 struct Outputs
 {
     juce::AudioBuffer<float> engine, reference;
@@ -237,6 +250,13 @@ TEST_P (EngineWithAvx2, RendersTheBaselinesFloats)
 {
     const auto wider = renderBoth (GetParam(), schedule, EngineInstructions::avx2);
     const auto baseline = renderBoth (GetParam(), schedule, EngineInstructions::baseline);
+    EXPECT_EQ (maxDifference (wider.engine, baseline.engine, GetParam().mainChannels), 0.0f);
+}
+
+TEST_P (EngineWithAvx2, RendersTheBaselinesFloatsWhileHolding)
+{
+    const auto wider = renderBoth (GetParam(), withFreezeToggled (schedule), EngineInstructions::avx2);
+    const auto baseline = renderBoth (GetParam(), withFreezeToggled (schedule), EngineInstructions::baseline);
     EXPECT_EQ (maxDifference (wider.engine, baseline.engine, GetParam().mainChannels), 0.0f);
 }
 

@@ -1,5 +1,5 @@
+#include "ClickMeasure.h"
 #include "HostFixture.h"
-#include "TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,16 @@
 // after, and the repeats' frequency, the spectrum's peak in every window.
 namespace
 {
-constexpr double rate = 48000.0;
+using ClickMeasure::peakSecondDifference;
+using ClickMeasure::pi;
+using ClickMeasure::pluckedPhrase;
+using ClickMeasure::rate;
+using ClickMeasure::steadyTone;
+
 constexpr int blockSize = 256;
 constexpr int change = (int) (1.5 * rate) / blockSize * blockSize; // at a block's start
 constexpr int length = (int) (4.5 * rate);
 constexpr double rampSeconds = 2.0;
-constexpr double pi = 3.14159265358979323846;
 
 using Settings = std::vector<std::pair<const char*, const char*>>;
 
@@ -37,22 +41,6 @@ const Move moves[] = {
     { "DivisionChange", { { "sync", "On" }, { "division", "1/4" } }, { { "division", "1/8D" } }, 120.0, 120.0 },
     { "TempoRamp", { { "sync", "On" }, { "division", "1/4" } }, {}, 120.0, 90.0 },
 };
-
-// A phrase of plucked notes, one every 250 ms, the fundamental the loudest
-// partial of each.
-const double phraseNotes[] = { 220.0, 330.0, 440.0, 587.0 };
-
-float pluckedPhrase (int i)
-{
-    const double t = i / rate;
-    const int note = (int) (t / 0.25);
-    const double since = t - 0.25 * note;
-    const double f = phraseNotes[note % 4];
-    const double tone = std::sin (2.0 * pi * f * since) + 0.4 * std::sin (2.0 * pi * 3.0 * f * since) + 0.2 * std::sin (2.0 * pi * 5.0 * f * since);
-    return (float) (0.3 * std::exp (-since * 9.0) * tone);
-}
-
-float steadyTone (int i) { return (float) (0.5 * std::sin (2.0 * pi * 440.0 * i / rate)); }
 
 // A fade turns a steady tone's phase by up to half a cycle within its
 // 40 ms, no more: over a window holding it the spectrum's peak leans by up
@@ -145,15 +133,6 @@ juce::AudioBuffer<float> render (const Move& move, const Signal& signal, When wh
 int windowEnd (const Move& move)
 {
     return change + (int) (((move.bpmAfter != move.bpmBefore ? rampSeconds : 0.0) + 1.0) * rate);
-}
-
-float peakSecondDifference (const juce::AudioBuffer<float>& io, int begin, int end)
-{
-    float peak = 0.0f;
-    for (int c = 0; c < 2; ++c)
-        for (int i = begin; i < end; ++i)
-            peak = std::max (peak, std::abs (io.getSample (c, i) - 2.0f * io.getSample (c, i - 1) + io.getSample (c, i - 2)));
-    return peak;
 }
 
 void fft (std::vector<std::complex<double>>& x)
@@ -252,18 +231,6 @@ Figures measure (const Move& move, const Signal& signal, const char* timeChange)
     return { 20.0 * std::log10 (peakSecondDifference (moved, change, end) / steady), furthestFrequency (moved, before, after, change, end) };
 }
 
-// Each case's figures, a file of its own in the test output folder: the
-// cases may run in processes of their own at once.
-void note (const std::string& caseName, const std::string& line)
-{
-    if (const auto folder = testOutputFolder())
-    {
-        const auto figures = folder->getChildFile ("time-change");
-        figures.createDirectory();
-        figures.getChildFile (caseName + ".txt").replaceWithText (line + "\n");
-    }
-}
-
 struct Case
 {
     const Move* move;
@@ -292,10 +259,7 @@ TEST_P (TimeChangeHeard, FadeKeepsTheRepeatsCleanWhereGlideSwoops)
     const auto& signal = *GetParam().signal;
     const auto fade = measure (move, signal, "Fade");
     const auto glide = measure (move, signal, "Glide");
-    note (std::string (move.name) + signal.name,
-          std::string (move.name) + " " + signal.name + ": Fade " + juce::String (fade.clickDb, 2).toStdString() + " dB, "
-              + juce::String (fade.frequencyHz, 2).toStdString() + " Hz; Glide " + juce::String (glide.clickDb, 2).toStdString() + " dB, "
-              + juce::String (glide.frequencyHz, 2).toStdString() + " Hz");
+    ClickMeasure::note ("time-change", std::string (move.name) + signal.name, std::string (move.name) + " " + signal.name + ": Fade " + juce::String (fade.clickDb, 2).toStdString() + " dB, " + juce::String (fade.frequencyHz, 2).toStdString() + " Hz; Glide " + juce::String (glide.clickDb, 2).toStdString() + " dB, " + juce::String (glide.frequencyHz, 2).toStdString() + " Hz");
 
     EXPECT_LT (fade.clickDb, 3.0) << "Fade's peak second difference against the steady repeats";
     EXPECT_LT (fade.frequencyHz, signal.fadeLeanHz) << "Fade's repeats off their frequency";

@@ -46,6 +46,7 @@ inline const std::vector<Parameter> parameters = {
     { "duckRelease", "Duck Release", Kind::real, 10.0f, 800.0f, 1.0f, 0.7f, 120.0f, "ms", "120", {} },
     { "duckSens", "Duck Sens", Kind::real, -12.0f, 24.0f, 0.1f, 1.0f, 0.0f, "dB", "0.0", {} },
     { "timeChange", "Time Change", Kind::choice, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f, "", "Glide", { "Glide", "Fade" } },
+    { "freeze", "Freeze", Kind::boolean, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f, "", "Off", {} },
 };
 
 // The IDs alone, in host order; without bypass, the parameters a preset carries.
@@ -75,7 +76,7 @@ inline const std::vector<Group> groups = {
     { "Time / Level", { "mix" } },
     { "", { "outputDb" } },
     { "Ducking", { "duckSource", "duckAttack", "duckRelease", "duckSens" } },
-    { "Time / Level", { "timeChange" } },
+    { "Time / Level", { "timeChange", "freeze" } },
 };
 
 inline const std::vector<const char*> programNames = {

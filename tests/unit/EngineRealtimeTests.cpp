@@ -25,7 +25,7 @@ TEST (RealTime, ProcessBlockNeitherAllocatesNorLocks)
         for (int i = 0; i < io.getNumSamples(); ++i)
             io.setSample (c, i, random.nextFloat() - 0.5f);
     const int sizes[] = { 512, 17, 1, 4096, 333, 16 };
-    const char* moving[] = { "feedback", "tone", "hpf", "mix", "outputDb", "timeMs", "bypass", "mode", "duckSource", "timeChange" };
+    const char* moving[] = { "feedback", "tone", "hpf", "mix", "outputDb", "timeMs", "bypass", "mode", "duckSource", "timeChange", "freeze" };
     juce::MidiBuffer midi;
 
     long allocations = 0, locks = 0;
