@@ -48,8 +48,9 @@ TEST_F (StreamingTest, InterruptedRenderLeavesNoOutput)
     EXPECT_FALSE (isTemporary()) << "the temporary output was left behind";
 }
 
-// Three minutes of tail in blocks of 16 samples: a render of a few seconds.
-const juce::StringArray slowRender { "--tail", "180", "--block", "16", "--preset", "Dub Wide" };
+// Ten minutes of tail in blocks of 16 samples: a render of a few seconds,
+// past the second after which the bar shows even on a fast machine.
+const juce::StringArray slowRender { "--tail", "600", "--block", "16", "--preset", "Dub Wide" };
 
 TEST_F (StreamingTest, LongRenderShowsProgressOnATerminal)
 {
