@@ -17,7 +17,7 @@
 // then the line inputs are routed, saturated and written four samples at a
 // time.
 template <StereoMode mode, bool stereo, EngineInstructions isa>
-Float4 EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept
+Float4 EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower, bool watchWrites) noexcept
 {
     auto& c = chunk;
     auto ringL = delayLineL.ring();
@@ -58,8 +58,8 @@ Float4 EngineCore::runLinesAhead (const EngineBlock& block, bool makeupsVary, Du
         wetR.store (c.wetR + i);
     }
 
-    const Float4 loudest = satAmount > DelayMath::saturationOnThreshold ? writeLinesAhead<mode, stereo, true, isa> (block, ringL, ringR)
-                                                                        : writeLinesAhead<mode, stereo, false, isa> (block, ringL, ringR);
+    const Float4 loudest = satAmount > DelayMath::saturationOnThreshold ? writeLinesAhead<mode, stereo, true, isa> (block, ringL, ringR, watchWrites)
+                                                                        : writeLinesAhead<mode, stereo, false, isa> (block, ringL, ringR, watchWrites);
     delayLineL.keep (ringL);
     delayLineR.keep (ringR);
     return loudest;
@@ -102,17 +102,16 @@ void EngineCore::readBothTimesAhead (bool makeupsVary) noexcept
     }
 }
 
-// The chunk's line inputs, four samples at a time, into the lines.
+// The chunk's line inputs, four samples at a time, into the lines, and the
+// loudest of them if they are watched.
 template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
-Float4 EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept
+Float4 EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR, bool watchWrites) const noexcept
 {
     const auto& c = chunk;
     const float* left = block.left + c.start;
     const float* right = stereo ? block.right + c.start : left;
     const Float4 amount (satAmount), drive (satDrive);
-    Float4 loudest;
-    int i = 0;
-    for (; i + 4 <= c.size; i += 4)
+    const auto writeFour = [&] (int i)
     {
         const auto row = [i] (const float* r)
         { return Float4::load (r + i); };
@@ -120,8 +119,20 @@ Float4 EngineCore::writeLinesAhead (const EngineBlock& block, LagrangeDelayLine:
         const auto in = StereoRouting::lineInputs<mode, saturating, isa> (xL, xR, row (c.wetL), row (c.wetR), row (c.feedback), amount, drive);
         ringL.writeFour (in.left);
         ringR.writeFour (in.right);
-        loudest = max (loudest, max (abs (in.left), abs (in.right)));
-    }
+        return in;
+    };
+    Float4 loudest;
+    int i = 0;
+    // A loop of its own when watched, so that the other pays nothing.
+    if (watchWrites)
+        for (; i + 4 <= c.size; i += 4)
+        {
+            const auto in = writeFour (i);
+            loudest = max (loudest, max (abs (in.left), abs (in.right)));
+        }
+    else
+        for (; i + 4 <= c.size; i += 4)
+            writeFour (i);
     for (; i < c.size; ++i)
     {
         const auto in = StereoRouting::lineInputs<mode, saturating> (left[i], right[i], c.wetL[i], c.wetR[i], c.feedback[i], satAmount, satDrive);

@@ -211,7 +211,7 @@ BlockPeaks EngineCore::process (const EngineBlock& block, const EngineParameters
         stepRestedPhases();
         takeParameters (p);
     }
-    if (mayRest (block))
+    if (rest.quietWrites >= rest.reach && mayRest (block))
         return restThrough (block);
     if (rest.resting)
         wake();
@@ -253,8 +253,14 @@ BlockPeaks EngineCore::renderBlockWithChosenInstructions (const EngineBlock& blo
 template <StereoMode mode, bool stereo, EngineInstructions isa>
 BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
 {
-    Float4 inputPeak, outputPeak, duckPeak, loudestWrite;
-    int writes = 0;
+    Float4 inputPeak, outputPeak, duckPeak;
+    const bool watchWrites = rest.watchWrites;
+    // What a chunk wrote, where the rest watches.
+    const auto wrote = [this, watchWrites] (Float4 loudest, int writes)
+    {
+        if (watchWrites)
+            watch (loudest, writes);
+    };
     for (chunk.start = 0; chunk.start < block.numSamples; chunk.start += chunk.size)
     {
         if (samplesIntoControlInterval == 0)
@@ -280,30 +286,30 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         if (! freezeHold.isIdle())
         {
             follower.follow (chunk.size);
+            Float4 loudestWrite;
             InstructionSets::Compiled<isa>::template apart<&EngineCore::runLinesHolding<mode, stereo>> (*this, block, makeupsVary, &loudestWrite);
-            writes += linesRunThroughout ? chunk.size : 0;
+            wrote (loudestWrite, linesRunThroughout ? chunk.size : 0);
         }
         else if (linesRunThroughout)
         {
             if (chunk.shortestWholeDelay >= (float) chunk.size)
             {
-                loudestWrite = max (loudestWrite, runLinesAhead<mode, stereo, isa> (block, makeupsVary, follower));
+                wrote (runLinesAhead<mode, stereo, isa> (block, makeupsVary, follower, watchWrites), chunk.size);
                 takeMakeups<true, true> (makeupsVary);
             }
             else
             {
                 follower.follow (chunk.size);
-                loudestWrite = max (loudestWrite, runLinesSampleBySample<mode, stereo> (block));
+                wrote (runLinesSampleBySample<mode, stereo> (block), chunk.size);
                 takeMakeups<true, false> (makeupsVary);
             }
-            writes += chunk.size;
         }
         else
         {
             // Part of the chunk, or none of it, is written: its writes are
             // not counted towards the rest, its loudest is.
             follower.follow (chunk.size);
-            loudestWrite = max (loudestWrite, runLinesSampleBySample<mode, stereo> (block));
+            wrote (runLinesSampleBySample<mode, stereo> (block), 0);
             takeMakeups<false, false> (makeupsVary);
         }
         duckEnvelope = follower.envelope;
@@ -319,6 +325,6 @@ BlockPeaks EngineCore::renderBlock (const EngineBlock& block) noexcept
         if constexpr (stereo)
             mixChannel (block.right + chunk.start, chunk.wetR, chunk.makeupOfRight, inputPeak, outputPeak);
     }
-    noteWrites (loudestWrite.largest(), writes);
+    noteWrites (watchWrites, inputPeak.largest());
     return { inputPeak.largest(), outputPeak.largest(), duckPeak.largest() };
 }

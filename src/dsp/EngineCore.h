@@ -118,6 +118,9 @@ private:
         bool allowed = true;
         int reach = 0; // the oldest sample a read can reach, in samples
         int quietWrites = 0; // samples written into the lines in a row below Decay::inaudibleInLines, up to reach
+        bool watchWrites = true; // after a block whose input was below it
+        float loudestWrite = 0.0f; // of the block, while watched
+        int watchedWrites = 0;
         bool resting = false;
         int cleared = 0; // of the lines' storage since the rest began
         int unsteppedSamples = 0; // rested samples the oscillators have still to step through
@@ -128,7 +131,12 @@ private:
     void beginRest() noexcept;
     void wake() noexcept;
     void stepRestedPhases() noexcept;
-    void noteWrites (float loudest, int writes) noexcept;
+    void watch (Float4 loudestWrite, int writes) noexcept
+    {
+        rest.loudestWrite = std::max (rest.loudestWrite, loudestWrite.largest());
+        rest.watchedWrites += writes;
+    }
+    void noteWrites (bool watched, float inputPeak) noexcept;
 
     void takeParameters (const EngineParameters& parameters) noexcept;
     void setPhaseIncrements (float modRate) noexcept;
@@ -150,11 +158,12 @@ private:
     DuckFollower duckFollower (const EngineBlock& block) noexcept;
     template <EngineInstructions isa>
     Float4 mapDuck() noexcept;
-    // The lines' steps return the loudest sample they wrote, in every lane.
+    // The lines' steps return the loudest sample they wrote, in every lane
+    // (ahead, only while the rest watches the writes).
     template <StereoMode mode, bool stereo, EngineInstructions isa>
-    Float4 runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower) noexcept;
+    Float4 runLinesAhead (const EngineBlock& block, bool makeupsVary, DuckFollower& follower, bool watchWrites) noexcept;
     template <StereoMode mode, bool stereo, bool saturating, EngineInstructions isa>
-    Float4 writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR) const noexcept;
+    Float4 writeLinesAhead (const EngineBlock& block, LagrangeDelayLine::Ring& ringL, LagrangeDelayLine::Ring& ringR, bool watchWrites) const noexcept;
     void readBothTimesAhead (bool makeupsVary) noexcept;
     void filterRepeats (DuckFollower& follower) noexcept;
     template <StereoMode mode, bool stereo, bool holding = false>

@@ -3,6 +3,7 @@
 #include "dsp/PhaseSteps.h"
 
 #include <algorithm>
+#include <array>
 
 // The rest: once the input is silent, whatever the lines still hold has
 // decayed below what any setting could make heard, and nothing moves, a
@@ -30,18 +31,21 @@ constexpr int phaseStepsApart = 4096;
 // The storage cleared per rested sample of a block.
 constexpr int clearedPerSample = 16;
 
-// Every sample equal to zero, as the block's arithmetic sees it (a flushed
-// denormal too); a NaN is not silent.
-bool silent (const float* samples, int n) noexcept
+// Every sample of the channels zero, as the block's arithmetic sees it: the
+// bits of all of them together, four samples of each channel at a time.
+// (Where it does not flush denormals, a denormal wakes the engine, which then
+// renders what it would have rested through.)
+bool silent (const std::array<const float*, 4>& channels, int n) noexcept
 {
-    SimdMask quiet = Float4() <= Float4();
+    Float4 bits;
     int i = 0;
     for (; i + 4 <= n; i += 4)
-        quiet = quiet && abs (Float4::loadUnaligned (samples + i)) <= Float4();
-    bool allQuiet = allLanes (quiet);
+        for (const float* channel : channels)
+            bits = orBits (bits, Float4::loadUnaligned (channel + i));
     for (; i < n; ++i)
-        allQuiet = allQuiet && samples[i] == 0.0f;
-    return allQuiet;
+        for (const float* channel : channels)
+            bits = orBits (bits, Float4 (channel[i]));
+    return allLanes (abs (bits) <= Float4());
 }
 } // namespace
 
@@ -51,10 +55,11 @@ bool EngineCore::mayRest (const EngineBlock& block) const noexcept
                        && ! timeFade.isRunning() && satAmount + (constants.saturationTarget - satAmount) * satSmoothingCoeff == satAmount;
     if (! rest.allowed || rest.quietWrites < rest.reach || ! still || ! (duckEnvelope <= settledDuckEnvelope))
         return false;
-    const int n = block.numSamples;
+    // The sidechain counts where it is the detector; a channel that is not
+    // there stands in as the main left.
     const bool sidechainHeard = constants.externalDetector && block.sidechainLeft != nullptr;
-    return silent (block.left, n) && (block.right == nullptr || silent (block.right, n))
-           && (! sidechainHeard || (silent (block.sidechainLeft, n) && silent (block.sidechainRight, n)));
+    const float* right = block.right != nullptr ? block.right : block.left;
+    return silent ({ block.left, right, sidechainHeard ? block.sidechainLeft : block.left, sidechainHeard ? block.sidechainRight : block.left }, block.numSamples);
 }
 
 // Silence for the block, and the ducking depth the settled envelope maps to,
@@ -104,8 +109,14 @@ void EngineCore::stepRestedPhases() noexcept
 }
 
 // After a block that rendered: a write above the threshold starts the count
-// again.
-void EngineCore::noteWrites (float loudest, int writes) noexcept
+// again, and so does a block whose writes went unwatched. They are watched
+// after a block whose input lay below the threshold: while the input plays,
+// the count has no reason to run, and the lines' writes nothing to pay.
+void EngineCore::noteWrites (bool watched, float inputPeak) noexcept
 {
-    rest.quietWrites = loudest > Decay::inaudibleInLines ? 0 : std::min (rest.reach, rest.quietWrites + writes);
+    const bool quiet = watched && rest.loudestWrite <= Decay::inaudibleInLines;
+    rest.quietWrites = quiet ? std::min (rest.reach, rest.quietWrites + rest.watchedWrites) : 0;
+    rest.watchWrites = inputPeak <= Decay::inaudibleInLines;
+    rest.loudestWrite = 0.0f;
+    rest.watchedWrites = 0;
 }

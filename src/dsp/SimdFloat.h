@@ -213,6 +213,11 @@ inline Float4 abs (Float4 a) noexcept
 {
     return Float4 (_mm_andnot_ps (_mm_set1_ps (-0.0f), a.v));
 }
+// The bits of both: where many floats are all zero, so are theirs.
+inline Float4 orBits (Float4 a, Float4 b) noexcept
+{
+    return Float4 (_mm_or_ps (a.v, b.v));
+}
 
 // The integer part, towards zero (|a| below 2^31).
 inline Float4 truncated (Float4 a) noexcept
@@ -309,6 +314,10 @@ inline Float4 max (Float4 a, Float4 b) noexcept
 inline Float4 abs (Float4 a) noexcept
 {
     return Float4 (Simd::floatsOf (Simd::bitsOf (a.v) & (std::int32_t) 0x7fffffff));
+}
+inline Float4 orBits (Float4 a, Float4 b) noexcept
+{
+    return Float4 (Simd::floatsOf (Simd::bitsOf (a.v) | Simd::bitsOf (b.v)));
 }
 
 inline Float4 truncated (Float4 a) noexcept
