@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-// Usage: sorvane_peer_benchmark SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]
+// Usage: sorvane_peer_benchmark SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE NODELAY_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]
 // Runs the built Sorvane.lv2 and Calf's Vintage Delay through the same lilv
 // host, block by block as a host feeds them, in interleaved rounds of SECONDS
 // of audio each (default 31 rounds of 20 s), at blocks of 64 and 512 frames,
 // and prints the median CPU time per stereo frame and its ratio to Calf's.
+// On silence after a tail too, where Sorvane rests, with x42's no-delay (a
+// mono plug-in that copies its input) as the floor: what the host's call of
+// a plug-in that does next to nothing costs.
 // An earlier build's bundle, when given, runs in the same rounds, so that a
 // change is measured before and after under the same load.
 // Run it pinned to one core (scripts/peer-benchmark does).
@@ -24,27 +27,47 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSizes[] = { 64, 512 };
 const char* const calfUri = "http://calf.sourceforge.net/plugins/VintageDelay";
+const char* const noDelayUri = "http://gareus.org/oss/lv2/nodelay";
+
+enum class Plugin
+{
+    calf,
+    sorvane,
+    noDelay
+};
 
 struct Contender
 {
     const char* name;
-    bool isCalf;
+    Plugin plugin;
     bool feedsSidechain;
-    std::vector<std::pair<const char*, float>> settings; // control ports for Calf, parameters for Sorvane
+    bool silent; // silence after a second of programme and its tail
+    std::vector<std::pair<const char*, float>> settings; // control ports, or Sorvane's parameters
 };
 
+const std::vector<std::pair<const char*, float>> calfSettings { { "timing", 1.0f }, { "ms", 375.0f }, { "subdiv", 4.0f }, { "time_l", 4.0f }, { "time_r", 4.0f }, { "feedback", 0.4f }, { "amount", 0.25f }, { "dry", 0.75f }, { "mix_mode", 0.0f }, { "medium", 1.0f } };
+const std::vector<std::pair<const char*, float>> everythingOn { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f }, { "saturation", 1.0f }, { "modDepth", 8.0f }, { "mode", 1.0f }, { "ducking", 1.0f }, { "duckSource", 1.0f } };
+
 // Calf at 375 ms with repeats at 0.4 and a quarter of wet, against Sorvane
-// at the same free time, feedback and mix.
+// at the same free time, feedback and mix; each on programme, then on
+// silence. Each Calf row comes before the rows compared with it.
 const std::vector<Contender>& contenders()
 {
     static const std::vector<Contender> all {
-        { "Calf Vintage Delay", true, false, { { "timing", 1.0f }, { "ms", 375.0f }, { "subdiv", 4.0f }, { "time_l", 4.0f }, { "time_r", 4.0f }, { "feedback", 0.4f }, { "amount", 0.25f }, { "dry", 0.75f }, { "mix_mode", 0.0f }, { "medium", 1.0f } } },
-        { "Sorvane, everything on", false, true, { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f }, { "saturation", 1.0f }, { "modDepth", 8.0f }, { "mode", 1.0f }, { "ducking", 1.0f }, { "duckSource", 1.0f } } },
-        { "Sorvane, default", false, false, { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f } } },
-        { "Sorvane, plain", false, false, { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f }, { "mode", 0.0f }, { "saturation", 0.0f }, { "modDepth", 0.0f } } },
+        { "Calf Vintage Delay", Plugin::calf, false, false, calfSettings },
+        { "Sorvane, everything on", Plugin::sorvane, true, false, everythingOn },
+        { "Sorvane, default", Plugin::sorvane, false, false, { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f } } },
+        { "Sorvane, plain", Plugin::sorvane, false, false, { { "sync", 0.0f }, { "timeMs", 375.0f }, { "feedback", 40.0f }, { "mix", 25.0f }, { "mode", 0.0f }, { "saturation", 0.0f }, { "modDepth", 0.0f } } },
+        { "Calf Vintage Delay, silence", Plugin::calf, false, true, calfSettings },
+        { "Sorvane, everything on, at rest", Plugin::sorvane, true, true, everythingOn },
+        { "x42 no-delay, silence", Plugin::noDelay, false, true, {} },
     };
     return all;
 }
+
+// How long a silent contender plays silence before it is timed: the
+// repeats die away, and Sorvane comes to rest.
+constexpr double silenceBeforeTiming = 20.0;
 
 double threadSeconds()
 {
@@ -85,12 +108,19 @@ public:
             return;
         for (const auto& [id, value] : contender.settings)
         {
-            if (! contender.isCalf)
+            if (contender.plugin == Plugin::sorvane)
                 instance->set (id, value);
             else if (! instance->setControl (id, value))
                 missingControl = id;
         }
-        render ((long) sampleRate); // the ramps and the delay-time glide settle
+        // The ramps and the delay-time glide settle; a silent contender's
+        // second of programme dies away.
+        const bool silent = contender.silent;
+        playing = true;
+        render ((long) sampleRate);
+        playing = ! silent;
+        if (silent)
+            render ((long) (silenceBeforeTiming * sampleRate));
     }
 
     // Why the contender cannot run, or empty.
@@ -118,11 +148,18 @@ private:
         {
             if (position + blockSize > length)
                 position = 0;
-            std::copy_n (programme.left.begin() + position, blockSize, instance->input (0));
-            std::copy_n (programme.right.begin() + position, blockSize, instance->input (1));
+            const auto feed = [&] (const std::vector<float>& signal, float* input)
+            {
+                if (playing)
+                    std::copy_n (signal.begin() + position, blockSize, input);
+                else
+                    std::fill_n (input, blockSize, 0.0f);
+            };
+            feed (programme.left, instance->input (0));
+            feed (programme.right, instance->input (1));
             if (contender.feedsSidechain)
                 for (size_t c = 0; c < 2; ++c)
-                    std::copy_n (programme.kick.begin() + position, blockSize, instance->sidechainInput (c));
+                    feed (programme.kick, instance->sidechainInput (c));
             instance->run (blockSize);
             position += blockSize;
         }
@@ -135,6 +172,7 @@ private:
     std::unique_ptr<Lv2Instance> instance;
     std::string missingControl;
     int position = 0;
+    bool playing = true;
 };
 
 double median (std::vector<double> values)
@@ -147,19 +185,20 @@ double median (std::vector<double> values)
 
 int main (int argc, char** argv)
 {
-    if (argc < 3 || argc > 6)
+    if (argc < 4 || argc > 7)
     {
-        std::fprintf (stderr, "usage: %s SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]\n", argv[0]);
+        std::fprintf (stderr, "usage: %s SORVANE_LV2_BUNDLE CALF_LV2_BUNDLE NODELAY_LV2_BUNDLE [ROUNDS [SECONDS [EARLIER_SORVANE_LV2_BUNDLE]]]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::max (1, std::atoi (argv[3])) : 31;
-    const double seconds = argc > 4 ? std::max (0.1, std::atof (argv[4])) : 20.0;
+    const int rounds = argc > 4 ? std::max (1, std::atoi (argv[4])) : 31;
+    const double seconds = argc > 5 ? std::max (0.1, std::atof (argv[5])) : 20.0;
 
     std::string error;
     auto sorvane = Lv2Bundle::load (argv[1], SORVANE_LV2_URI, error);
     auto calf = sorvane != nullptr ? Lv2Bundle::load (argv[2], calfUri, error) : nullptr;
-    auto earlier = calf != nullptr && argc > 5 ? Lv2Bundle::load (argv[5], SORVANE_LV2_URI, error) : nullptr;
-    if (calf == nullptr || (argc > 5 && earlier == nullptr))
+    auto noDelay = calf != nullptr ? Lv2Bundle::load (argv[3], noDelayUri, error) : nullptr;
+    auto earlier = noDelay != nullptr && argc > 6 ? Lv2Bundle::load (argv[6], SORVANE_LV2_URI, error) : nullptr;
+    if (noDelay == nullptr || (argc > 6 && earlier == nullptr))
     {
         std::fprintf (stderr, "%s\n", error.c_str());
         return 1;
@@ -173,11 +212,14 @@ int main (int argc, char** argv)
         Lv2Bundle& bundle;
     };
     std::vector<Row> rows;
+    const auto bundleOf = [&] (Plugin plugin) -> Lv2Bundle&
+    { return plugin == Plugin::calf ? *calf : plugin == Plugin::noDelay ? *noDelay
+                                                                        : *sorvane; };
     for (const auto& contender : contenders())
-        rows.push_back ({ contender.name, contender, contender.isCalf ? *calf : *sorvane });
+        rows.push_back ({ contender.name, contender, bundleOf (contender.plugin) });
     if (earlier != nullptr)
         for (const auto& contender : contenders())
-            if (! contender.isCalf)
+            if (contender.plugin == Plugin::sorvane)
                 rows.push_back ({ std::string (contender.name) + " (earlier)", contender, *earlier });
 
     const Programme programme;
@@ -205,16 +247,24 @@ int main (int argc, char** argv)
         }
 
     std::printf ("%d interleaved rounds of %g s of audio at 48 kHz each, one lilv host;\n", rounds, seconds);
-    std::printf ("CPU time per stereo frame in ns, median of the rounds (range), and the ratio to Calf's\n\n");
-    std::printf ("%-34s %-26s %-26s\n", "", "block 64", "block 512");
+    std::printf ("CPU time per stereo frame in ns, median of the rounds (range), and the ratio to Calf's on the same input\n\n");
+    std::printf ("%-40s %-26s %-26s\n", "", "block 64", "block 512");
     const auto sizes = std::size (blockSizes);
+    const auto calfRow = [&] (bool silent)
+    {
+        size_t c = 0;
+        while (! (rows[c].contender.plugin == Plugin::calf && rows[c].contender.silent == silent))
+            ++c;
+        return c;
+    };
     for (size_t c = 0; c < rows.size(); ++c)
     {
-        std::printf ("%-34s", rows[c].name.c_str());
+        std::printf ("%-40s", rows[c].name.c_str());
+        const size_t calfTimes = calfRow (rows[c].contender.silent) * sizes;
         for (size_t b = 0; b < sizes; ++b)
         {
             const auto& mine = times[c * sizes + b];
-            const double ratio = median (mine) / median (times[b]); // Calf comes first
+            const double ratio = median (mine) / median (times[calfTimes + b]);
             std::printf (" %5.1f (%5.1f-%5.1f) %5.2fx ", median (mine), *std::min_element (mine.begin(), mine.end()), *std::max_element (mine.begin(), mine.end()), ratio);
         }
         std::printf ("\n");
