@@ -41,6 +41,12 @@ TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, ParameterGe
     setTapClock ([]
                  { return juce::Time::getMillisecondCounterHiRes(); });
 
+    freezeButton.setComponentID ("freezeButton");
+    freezeButton.setClickingTogglesState (true);
+    freezeButton.setTooltip (ControlHints::hintFor (Param::freeze.id));
+    addAndMakeVisible (freezeButton);
+    freezeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (state, Param::freeze.id, freezeButton);
+
     const auto timeText = [this] (double value)
     { return ValueText::time (value, sync.get(), feed.targetDelayMs.load()); };
     timeKnob.setUp (*this, state, "TIME", Param::timeMs.id, "timeKnob", timeText);
@@ -51,6 +57,7 @@ TimeSection::TimeSection (juce::AudioProcessorValueTreeState& state, ParameterGe
 
 TimeSection::~TimeSection()
 {
+    freezeAttachment.reset();
     timeChangeAttachment.reset();
     modeAttachment.reset();
     syncAttachment.reset();
@@ -72,14 +79,16 @@ void TimeSection::resized()
     const auto time = timeKnob.label.getBounds();
     timeChangeBox.setBounds (time.getCentreX() - 40, 6, 80, 20);
     placeKnob (divisionKnob, columns[2], 4);
+    // Beside it, over DIVISION: the nearest free place to TAP.
+    freezeButton.setBounds (divisionKnob.label.getBounds().getCentreX() - 40, 6, 80, 20);
     placeKnob (feedbackKnob, columns[3], 4);
     placeKnob (mixKnob, columns[4], 4);
 }
 
 std::vector<juce::Component*> TimeSection::keyboardControls()
 {
-    // The left column top to bottom, then how time changes and the knobs.
-    return { &syncButton, &modeBox, &tapButton, &timeChangeBox, &timeKnob.slider, &divisionKnob.slider, &feedbackKnob.slider, &mixKnob.slider };
+    // The left column top to bottom, then the title's line and the knobs.
+    return { &syncButton, &modeBox, &tapButton, &timeChangeBox, &freezeButton, &timeKnob.slider, &divisionKnob.slider, &feedbackKnob.slider, &mixKnob.slider };
 }
 
 void TimeSection::refresh()

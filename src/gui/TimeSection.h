@@ -8,8 +8,8 @@
 #include "parameters/RawValues.h"
 
 // TIME / LEVEL: the sync switch, the stereo mode, the TAP button, the
-// TIME, DIVISION, FEEDBACK and MIX knobs, and above TIME how a change of
-// time is heard (Glide or Fade). Synced, TIME only shows the
+// TIME, DIVISION, FEEDBACK and MIX knobs, above TIME how a change of
+// time is heard (Glide or Fade) and beside it FREEZE, lit while it holds. Synced, TIME only shows the
 // tempo's time and DIVISION sets it; free, TIME sets it and DIVISION rests.
 // Tapping sets the free time and turns sync off.
 class TimeSection : public SectionPanel
@@ -41,9 +41,10 @@ private:
     juce::TextButton syncButton { "SYNC" };
     juce::ComboBox modeBox, timeChangeBox;
     juce::TextButton tapButton { "TAP" };
+    juce::TextButton freezeButton { "FREEZE" };
     Knob timeKnob, divisionKnob, feedbackKnob, mixKnob;
 
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> syncAttachment, freezeAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> modeAttachment, timeChangeAttachment;
 
     TapTempo tapTempo;

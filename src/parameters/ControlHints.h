@@ -49,6 +49,7 @@ inline constexpr Hint table[] = {
     { Param::duckRelease.id, "How quickly the repeats swell back up in the gaps." },
     { Param::duckSens.id, "How loud the input or the sidechain must be before the repeats step back." },
     { Param::timeChange.id, "How a new delay time is heard: Glide slides the repeats there, Fade crossfades them." },
+    { Param::freeze.id, "Holds the repeats: nothing new goes in and they go round unchanged, as long as FREEZE is lit. Off, they fade away again." },
     { tap, "Tap the time in: the average of your last taps becomes the free time." },
     { previousPreset, "The preset before this one." },
     { nextPreset, "The preset after this one." },

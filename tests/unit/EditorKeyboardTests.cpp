@@ -54,7 +54,7 @@ protected:
 
 TEST_F (EditorKeyboard, TabWalksTheControlsInReadingOrder)
 {
-    const juce::StringArray readingOrder { "prevPresetButton", "presetBox", "nextPresetButton", "saveButton", "deleteButton", "resetButton", "syncButton", "modeBox", "tapButton", "timeChangeBox", "timeKnob", "divisionKnob", "feedbackKnob", "mixKnob", "toneKnob", "lowCutKnob", "saturationKnob", "modDepthKnob", "modRateKnob", "duckSourceBox", "duckAmountKnob", "duckAttackKnob", "duckReleaseKnob", "duckSensKnob", "outputKnob", "undoButton", "redoButton", "compareAButton", "compareBButton", "compareCopyButton", "zoomControl" };
+    const juce::StringArray readingOrder { "prevPresetButton", "presetBox", "nextPresetButton", "saveButton", "deleteButton", "resetButton", "syncButton", "modeBox", "tapButton", "timeChangeBox", "freezeButton", "timeKnob", "divisionKnob", "feedbackKnob", "mixKnob", "toneKnob", "lowCutKnob", "saturationKnob", "modDepthKnob", "modRateKnob", "duckSourceBox", "duckAmountKnob", "duckAttackKnob", "duckReleaseKnob", "duckSensKnob", "outputKnob", "undoButton", "redoButton", "compareAButton", "compareBButton", "compareCopyButton", "zoomControl" };
     juce::StringArray walked;
     for (auto* control : keys().controls())
     {
@@ -112,6 +112,7 @@ TEST_F (EditorKeyboard, KeysAControlHasNoUseForGoToTheHostAndChangeNothing)
     const Case cases[] = {
         { "syncButton", space }, // Space is the host's transport, whatever has the focus
         { "tapButton", space },
+        { "freezeButton", space },
         { "presetBox", up }, // a stray arrow never loads another preset
         { "presetBox", down },
         { "modeBox", down },
@@ -209,8 +210,8 @@ TEST_F (EditorKeyboardInAWindow, TabAndShiftTabWalkRoundSkippingWhatIsDisabled)
     // Synced, TIME is disabled and Tab passes it by.
     setParameter (Param::sync.id, 1.0f);
     content().refreshControls();
-    ASSERT_TRUE (WindowTest::focus (part ("timeChangeBox")));
-    press (tab, "timeChangeBox");
+    ASSERT_TRUE (WindowTest::focus (part ("freezeButton")));
+    press (tab, "freezeButton");
     EXPECT_EQ (focusedID(), "divisionKnob");
 }
 

@@ -62,13 +62,14 @@ std::optional<int> entryIndex (const HostedParameter& target, const juce::String
     return std::nullopt;
 }
 
-void setNormalised (const HostedParameter& target, float normalised)
+} // namespace
+
+void HostedParameters::setNormalised (const HostedParameter& target, float normalised)
 {
     target.parameter->beginChangeGesture();
     target.parameter->setValueNotifyingHost (normalised);
     target.parameter->endChangeGesture();
 }
-} // namespace
 
 juce::String HostedParameter::rangeText() const
 {
@@ -114,14 +115,18 @@ const HostedParameter& HostedParameters::get (const juce::String& id) const
 
 void HostedParameters::setFromText (const HostedParameter& target, const juce::String& text) const
 {
+    setNormalised (target, normalisedFromText (target, text));
+}
+
+float HostedParameters::normalisedFromText (const HostedParameter& target, const juce::String& text) const
+{
     if (! target.isNumber())
     {
         const auto index = entryIndex (target, text);
         if (! index)
             throw RenderError (target.id + ": " + text.quoted() + " is not one of " + target.entries.joinIntoString (", ")
                                + " (or an index 0.." + juce::String (target.entries.size() - 1) + ")");
-        setNormalised (target, normalisedForIndex (target, *index));
-        return;
+        return normalisedForIndex (target, *index);
     }
 
     const auto value = numberInUnits (target, text);
@@ -131,7 +136,7 @@ void HostedParameters::setFromText (const HostedParameter& target, const juce::S
     if (*value < target.minimum || *value > target.maximum)
         throw RenderError (target.id + ": " + text.trim() + " is out of range " + target.rangeText());
 
-    setNormalised (target, target.parameter->getValueForText (juce::String (*value, 6)));
+    return target.parameter->getValueForText (juce::String (*value, 6));
 }
 
 void HostedParameters::setFromStored (const HostedParameter& target, double value) const

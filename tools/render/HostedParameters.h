@@ -36,6 +36,10 @@ public:
     // shows (the unit may follow it), or an entry by name or index. Throws a
     // RenderError giving the range or the entries.
     void setFromText (const HostedParameter& target, const juce::String& text) const;
+    // The normalised value setFromText writes for that text; throws as it does.
+    float normalisedFromText (const HostedParameter& target, const juce::String& text) const;
+    // Writes a normalised value in a gesture of its own, as a host's edit.
+    static void setNormalised (const HostedParameter& target, float normalised);
 
     // A real value as a preset file stores it: numbers as they are (the
     // plug-in clamps them), entries by their index.

@@ -61,6 +61,16 @@ ParameterSetting parseSetting (const juce::String& text)
     return { id, text.fromFirstOccurrenceOf ("=", false, false).trim() };
 }
 
+TimedSetting parseTimedSetting (const juce::String& secondsText, const juce::String& settingText)
+{
+    const auto seconds = parseNumber (secondsText);
+    if (! seconds || *seconds < 0.0 || *seconds > longestTailSeconds * 24.0)
+        throw usageError ("--set-at wants seconds from 0 into the render, then ID=VALUE, not \"" + secondsText + "\"");
+    if (! settingText.containsChar ('=') || settingText.upToFirstOccurrenceOf ("=", false, false).trim().isEmpty())
+        throw usageError ("--set-at wants SECONDS ID=VALUE, not \"" + secondsText + " " + settingText + "\"");
+    return { *seconds, parseSetting (settingText) };
+}
+
 juce::String parseTestSignal (const juce::String& text)
 {
     if (text != "pluck" && text != "kick")
@@ -122,6 +132,11 @@ void applyOption (Options& options, const juce::String& option, ArgumentReader& 
         options.presetFile = fileFromArgument (reader.valueFor (option));
     else if (option == "--set")
         options.settings.push_back (parseSetting (reader.valueFor (option)));
+    else if (option == "--set-at")
+    {
+        const auto seconds = reader.valueFor (option);
+        options.timedSettings.push_back (parseTimedSetting (seconds, reader.valueFor (option)));
+    }
     else if (option == "--bpm")
         options.bpm = parseBpm (reader.valueFor (option));
     else if (option == "--sidechain")
@@ -236,6 +251,11 @@ Options:
   --preset-file FILE   a .ksdly preset file
   --set ID=VALUE       set a parameter after the preset, in the units the host
                        shows (choices by name or index); repeatable
+  --set-at SECONDS ID=VALUE
+                       set a parameter from that point of the render on (the
+                       tail included), to the sample, as automation would;
+                       repeatable. FREEZE holds for as long as it is on:
+                       with --tail auto, let it go with --set-at freeze=Off
   --bpm N              host tempo for synced delay times (default 120)
   --sidechain FILE     feed FILE to the sidechain bus (same sample rate as IN;
                        shorter files are padded with silence)

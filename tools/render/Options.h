@@ -12,6 +12,13 @@ struct ParameterSetting
     juce::String value;
 };
 
+// One --set-at SECONDS ID=VALUE: the setting from that point of the render on.
+struct TimedSetting
+{
+    double seconds;
+    ParameterSetting setting;
+};
+
 // The longest tail a render asks for, fixed or automatic.
 inline constexpr double longestTailSeconds = 3600.0;
 
@@ -43,6 +50,7 @@ struct Options
     juce::String presetName;
     juce::File presetFile;
     std::vector<ParameterSetting> settings;
+    std::vector<TimedSetting> timedSettings;
 
     double bpm = 120.0;
     juce::File sidechain;

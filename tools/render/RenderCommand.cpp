@@ -41,12 +41,14 @@ void runRender (const Options& options)
     const auto channels = (int) input->numChannels;
     PluginSession session (*plugin.instance, input->sampleRate, options.blockSize, options.bpm, channels, sidechain != nullptr ? (int) sidechain->numChannels : 0);
     applyPresetAndSettings (*plugin.instance, options);
+    const HostedParameters parameters (*plugin.instance);
+    const auto changes = timedChanges (parameters, options.timedSettings, input->sampleRate);
     session.startFromSettings();
 
     catchInterruptions();
     PendingOutputFile output (options.output, encoding, input->sampleRate, channels);
     ProgressBar progress (! options.quiet && isatty (STDERR_FILENO), input->sampleRate);
-    const auto result = renderThrough (session, *input, sidechain.get(), output, options.tail, progress);
+    const auto result = renderThrough (session, *input, sidechain.get(), output, options.tail, changes, progress);
     output.commit();
 
     if (result.tailLimitReached)

@@ -74,6 +74,7 @@ RenderResult renderThrough (PluginSession& session,
                             juce::AudioFormatReader* sidechain,
                             PendingOutputFile& output,
                             const TailLength& tail,
+                            const std::vector<TimedChange>& changes,
                             ProgressBar& progress)
 {
     RenderResult result;
@@ -86,13 +87,19 @@ RenderResult renderThrough (PluginSession& session,
     const auto channels = session.mainChannels();
     const auto& buffer = session.buffer();
     SilenceWatch silence;
+    auto nextChange = changes.begin();
 
     for (juce::int64 position = 0; position < totalFrames;)
     {
         if (interruptionRequested())
             throw RenderError ("interrupted; no output written", RenderError::Kind::interrupted);
 
-        const auto numSamples = (int) juce::jmin ((juce::int64) buffer.getNumSamples(), totalFrames - position);
+        for (; nextChange != changes.end() && nextChange->frame <= position; ++nextChange)
+            HostedParameters::setNormalised (*nextChange->target, nextChange->normalised);
+        auto blockEnd = juce::jmin (position + buffer.getNumSamples(), totalFrames);
+        if (nextChange != changes.end())
+            blockEnd = juce::jmin (blockEnd, nextChange->frame);
+        const auto numSamples = (int) (blockEnd - position);
         loadBlock (session, input, sidechain, position, numSamples);
         result.input.add (buffer, channels, (int) juce::jlimit<juce::int64> (0, numSamples, inputFrames - position));
 
