@@ -11,7 +11,7 @@
 // (the lines clearing meanwhile, a slice a block). Whatever a block reads
 // keeps going as it would: the running count of the control intervals and
 // the oscillators' phases step on by the rested samples, and the ramps, the
-// time fade and the saturation's approach are still. The first block that is
+// time fade, FREEZE's turn and the saturation's approach are still. The first block that is
 // not silent, or whose parameters set something moving, renders from the
 // state a block that never rested would have, but for the lines, the
 // filters and the duck envelope, which hold zeros where it would hold what
@@ -52,7 +52,7 @@ bool silent (const std::array<const float*, 4>& channels, int n) noexcept
 bool EngineCore::mayRest (const EngineBlock& block) const noexcept
 {
     const bool still = motionRamps.isSteady() && levelRamps.isSteady() && ! toneCutoffSmoothed.isSmoothing() && ! lowCutCutoffSmoothed.isSmoothing()
-                       && ! timeFade.isRunning() && satAmount + (constants.saturationTarget - satAmount) * satSmoothingCoeff == satAmount;
+                       && ! timeFade.isRunning() && ! freezeHold.isTurning() && satAmount + (constants.saturationTarget - satAmount) * satSmoothingCoeff == satAmount;
     if (! rest.allowed || rest.quietWrites < rest.reach || ! still || ! (duckEnvelope <= settledDuckEnvelope))
         return false;
     // The sidechain counts where it is the detector; a channel that is not

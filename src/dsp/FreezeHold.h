@@ -31,6 +31,8 @@ public:
 
     // No share of the hold, and none on its way.
     bool isIdle() const noexcept { return position == 0 && ! holding; }
+    // On its way to holding or to letting go.
+    bool isTurning() const noexcept { return holding ? position < length : position > 0; }
     int wholeDelay() const noexcept { return loop; }
 
     // The hold's share of each of the next n samples into row.

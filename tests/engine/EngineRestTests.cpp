@@ -96,6 +96,9 @@ std::vector<Setting> automationUpToTheWake (int start)
     return { { "mix", 50 + 40 * std::sin (3 * x) }, { "outputDb", 10 * std::sin (5 * x) }, { "feedback", 60 + 30 * std::sin (7 * x) }, { "tone", 5000 + 3000 * std::sin (2 * x) }, { "timeMs", 400 + 200 * std::sin (x) }, { "modRate", 1 + std::sin (4 * x) }, { "bypass", std::sin (9 * x) > 0.9f ? 1.0f : 0.0f } };
 }
 
+// FREEZE turned on just before the input returns: its turn still runs.
+std::vector<Setting> freezeJustBeforeTheWake (int start) { return start >= wake - 600 ? std::vector<Setting> { { "freeze", 1 } } : std::vector<Setting> {}; }
+
 std::vector<Setting> noChanges (int) { return {}; }
 
 const RestCase restCases[] = {
@@ -104,6 +107,7 @@ const RestCase restCases[] = {
     { "SlowFadeIn", {}, 0, fadeIn, oneSize, noChanges },
     { "DuckingFromTheSidechainAlone", everythingOnDying, 2, kicksThenInput, oneSize, noChanges },
     { "PresetChangeWhileResting", {}, 0, impulseOnMain, everySize, presetJustBeforeTheWake },
+    { "FreezeWhileResting", {}, 0, impulseOnMain, everySize, freezeJustBeforeTheWake },
     { "AutomationWhileResting", with (everythingOnDying, { { "sync", 0 }, { "timeChange", 1 } }), 2, impulseOnMain, everySize, automationUpToTheWake },
 };
 
