@@ -177,24 +177,27 @@ std::function<void()>* ControlKeys::stepOfHistory (const juce::KeyPress& key)
     return nullptr;
 }
 
+namespace
+{
+// The first control after current, in the order the iterators run, that can take the focus.
+template <typename Iterator>
+juce::Component* nextThatCanTakeFocus (Iterator begin, Iterator end, juce::Component* current)
+{
+    auto found = std::find (begin, end, current);
+    if (found == end)
+        return nullptr;
+    found = std::find_if (std::next (found), end, [] (juce::Component* control)
+                          { return canTakeFocus (*control); });
+    return found == end ? nullptr : *found;
+}
+} // namespace
+
 juce::Component* ControlTraverser::getNextComponent (juce::Component* current)
 {
-    const auto& order = keys.controls();
-    auto found = std::find (order.begin(), order.end(), current);
-    if (found == order.end())
-        return nullptr;
-    found = std::find_if (std::next (found), order.end(), [] (juce::Component* control)
-                          { return canTakeFocus (*control); });
-    return found == order.end() ? nullptr : *found;
+    return nextThatCanTakeFocus (keys.controls().begin(), keys.controls().end(), current);
 }
 
 juce::Component* ControlTraverser::getPreviousComponent (juce::Component* current)
 {
-    const auto& order = keys.controls();
-    auto found = std::find (order.rbegin(), order.rend(), current);
-    if (found == order.rend())
-        return nullptr;
-    found = std::find_if (std::next (found), order.rend(), [] (juce::Component* control)
-                          { return canTakeFocus (*control); });
-    return found == order.rend() ? nullptr : *found;
+    return nextThatCanTakeFocus (keys.controls().rbegin(), keys.controls().rend(), current);
 }
