@@ -164,8 +164,15 @@ void SorvaneEditor::parentHierarchyChanged()
 
 void SorvaneEditor::paint (juce::Graphics& g)
 {
-    // Only the margin of a window that is not 4 : 3 shows: in the colours
-    // the editor's own background starts from.
+    // Only the margin of a window that is not 4 : 3 shows, in the colours
+    // the editor's own background starts from. The content covers the
+    // rest: its repaints (the meters', 30 times a second) leave this alone.
+    const auto shown = getLocalArea (&content, content.getLocalBounds().toFloat());
+    const auto covered = juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (shown.getX()), (int) std::ceil (shown.getY()), (int) std::floor (shown.getRight()), (int) std::floor (shown.getBottom()));
+    if (covered.contains (g.getClipBounds()))
+        return;
+
+    g.excludeClipRegion (covered);
     g.setGradientFill (juce::ColourGradient::vertical (Kst::Col::bg, 0.0f, Kst::Col::panel, (float) getHeight()));
     g.fillAll();
 }
