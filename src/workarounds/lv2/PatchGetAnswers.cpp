@@ -91,14 +91,18 @@ void PatchGetAnswers::noteRequest (const LV2_Atom_Object& get)
         return;
 
     for (size_t i = 0; i < parameters.size(); ++i)
-        if (property == nullptr || names (property, parameters[i].property))
+        if ((property == nullptr || names (property, parameters[i].property)) && asked[i] == 0)
+        {
             asked[i] = 1;
+            ++unanswered;
+        }
 }
 
 void PatchGetAnswers::writeAnswers()
 {
-    // Only after a sequence the wrapper wrote whole, within the host's room.
-    if (notify == nullptr || notify->atom.type != sequenceType || notify->atom.size % sizeof (uint64_t) != 0
+    // Most blocks have nothing to answer. Otherwise only after a sequence the
+    // wrapper wrote whole, within the host's room.
+    if (unanswered == 0 || notify == nullptr || notify->atom.type != sequenceType || notify->atom.size % sizeof (uint64_t) != 0
         || sizeof (LV2_Atom) + notify->atom.size > notifyCapacity)
         return;
 
@@ -112,6 +116,7 @@ void PatchGetAnswers::writeAnswers()
             continue;
         writeSet (parameters[i]);
         asked[i] = 0;
+        --unanswered;
     }
     lv2_atom_forge_pop (&forge, &sequence);
 }

@@ -58,6 +58,7 @@ private:
 
     std::vector<Parameter> parameters; // in the wrapper's order
     std::vector<char> asked; // by parameter
+    size_t unanswered = 0; // how many of them are asked for
     uint32_t controlPort, notifyPort; // the wrapper's numbering
     const LV2_Atom_Sequence* control = nullptr;
     LV2_Atom_Sequence* notify = nullptr;
