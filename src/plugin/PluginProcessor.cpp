@@ -181,12 +181,18 @@ void SorvaneProcessor::changeProgramName (int, const juce::String&) {}
 
 void SorvaneProcessor::onPresetNameChanged()
 {
-    const auto row = PresetManager::findFactoryIndex (presetManager.getCurrentName());
-    if (row >= 0)
-        currentProgram.store (row);
+    followProgramOfCurrentName();
 
     // A user preset file may hold values between a toggle's or a choice's steps.
     steppedValues.settle();
+}
+
+// The host's program is the factory preset the settings are called by, if any.
+void SorvaneProcessor::followProgramOfCurrentName()
+{
+    const auto row = PresetManager::findFactoryIndex (presetManager.getCurrentName());
+    if (row >= 0)
+        currentProgram.store (row);
 }
 
 //==============================================================================
@@ -209,6 +215,8 @@ void SorvaneProcessor::setStateInformation (const void* data, int sizeInBytes)
     legaliseRestoredValues (restored, parameters);
     edits.takeFrom (restored);
     presetManager.takeCurrentName (restored);
+    // A restore names no preset choice, but the program goes back with it.
+    followProgramOfCurrentName();
     parameters.replaceState (restored);
     // A toggle keeps a raw value the host gave it when the blob repeats its
     // on/off: the tree skips it.

@@ -65,6 +65,7 @@ private:
     static BusesProperties makeBuses();
 
     void onPresetNameChanged();
+    void followProgramOfCurrentName();
     void publishTargetDelay();
     void updateTempo();
     void publishPeaks (const BlockPeaks& peaks);

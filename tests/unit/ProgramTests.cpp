@@ -227,6 +227,19 @@ TEST (HostPrograms, CurrentProgramFollowsFactoryNamesOnly)
     EXPECT_EQ (processor.getCurrentProgram(), 17);
 }
 
+TEST (HostPrograms, ARestoredStateBringsBackItsProgram)
+{
+    // Hosts read the program after a restore; it must be the state's.
+    SorvaneProcessor processor;
+    processor.setCurrentProgram (19);
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+
+    processor.setCurrentProgram (2);
+    processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (processor.getCurrentProgram(), 19);
+}
+
 TEST (HostPrograms, PresetChangeCallbackReportsTheStoredName)
 {
     SorvaneProcessor processor;
