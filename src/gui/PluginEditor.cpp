@@ -56,7 +56,7 @@ SorvaneEditor::SorvaneEditor (juce::AudioProcessor& processorToEdit, const Edito
     content.onZoomChosen = [this] (float chosen)
     { setZoom (chosen); };
     content.keys().passToHost = [this] (const juce::KeyPress& key)
-    { return hostKeyboard.passToHost (key); };
+    { return passKeyToHost (key); };
     content.keys().releaseKeyboard = [this]
     { releaseKeyboard(); };
     addMouseListener (this, true);
@@ -83,8 +83,7 @@ SorvaneEditor::~SorvaneEditor()
     stopTimer();
 
     // Given away now, so that no control hands it on while the window goes.
-    if (auto* focused = getCurrentlyFocusedComponent(); focused != nullptr && isParentOf (focused))
-        focused->giveAwayKeyboardFocus();
+    giveAwayControlsFocus();
 
     if (zoomSaveCountdown > 0)
         saveZoom();
@@ -180,7 +179,7 @@ void SorvaneEditor::paint (juce::Graphics& g)
 bool SorvaneEditor::keyPressed (const juce::KeyPress& key)
 {
     // Keys a text field left unused, like Ctrl+S while naming a preset.
-    return hostKeyboard.passToHost (key);
+    return passKeyToHost (key);
 }
 
 void SorvaneEditor::mouseEnter (const juce::MouseEvent&)
@@ -214,10 +213,23 @@ void SorvaneEditor::mouseDown (const juce::MouseEvent& event)
         releaseKeyboard();
 }
 
-void SorvaneEditor::releaseKeyboard()
+bool SorvaneEditor::passKeyToHost (const juce::KeyPress& key)
+{
+    if (! hostKeyboard.passToHost (key))
+        return false;
+    giveAwayControlsFocus();
+    return true;
+}
+
+void SorvaneEditor::giveAwayControlsFocus()
 {
     if (auto* focused = getCurrentlyFocusedComponent(); focused != nullptr && isParentOf (focused))
         focused->giveAwayKeyboardFocus();
+}
+
+void SorvaneEditor::releaseKeyboard()
+{
+    giveAwayControlsFocus();
     hostKeyboard.giveFocusToHost (*this);
 }
 

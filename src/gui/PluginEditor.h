@@ -50,6 +50,8 @@ private:
     void followDeviceScale();
     void saveZoom();
     void releaseKeyboard();
+    bool passKeyToHost (const juce::KeyPress& key);
+    void giveAwayControlsFocus();
     void followLv2HostWindow();
 
     // First in, last out: it covers the window's whole life.

@@ -98,6 +98,10 @@ bool HostKeyboard::passToHost (const juce::KeyPress& key) const
     const auto state = stateOf (key.getModifiers());
     sendKey (display, (::Window) hostWindow, code, state, xKeyPress);
     sendKey (display, (::Window) hostWindow, code, state, xKeyRelease);
+    // The keyboard goes back with it: a GTK 3 host reads keys through
+    // XInput 2 and passes by keys sent to it, so only the ones that follow
+    // reach it there, typed straight to it.
+    x11->xSetInputFocus (display, (::Window) hostWindow, RevertToParent, CurrentTime);
     x11->xFlush (display);
     return true;
 }
